@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/FatalError.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/ProcessState.h"
@@ -120,6 +121,9 @@ Engine& Engine::Instance() {
 void Engine::Guard(const GameObject& object, const char* what, const std::function<void()>& fn) {
     try {
         fn();
+    } catch (const FatalError& e) {
+        Log::Error(fmt::format("{}: exception in {}: {}", object.name, what, e.what()));
+        if (!Instance().fatal_) Instance().fatal_ = e.what();
     } catch (const std::exception& e) {
         Log::Error(fmt::format("{}: exception in {}: {}", object.name, what, e.what()));
     } catch (...) {
@@ -373,6 +377,7 @@ void Engine::Clear() {
     sequenceById_.clear();
     physicsTime_ = 0.0;
     physicsSteps_ = 0;
+    fatal_.reset();
 }
 
 GameObject* Instantiate(const Template& original, GameObject* parent) {

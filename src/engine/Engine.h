@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,7 +50,11 @@ public:
     std::int64_t physicsSteps() const { return physicsSteps_; }
 
     // Runs fn, catching and logging an exception with the object's name and what was being called.
+    // An engine::FatalError is logged the same way and its message kept in FatalMessage().
     static void Guard(const GameObject& object, const char* what, const std::function<void()>& fn);
+
+    // The first fatal error caught since the last Clear(), if any; front-ends stop the game on it.
+    const std::optional<std::string>& FatalMessage() const { return fatal_; }
 
 private:
     Engine();
@@ -82,6 +87,7 @@ private:
 
     double physicsTime_ = 0.0;
     std::int64_t physicsSteps_ = 0;
+    std::optional<std::string> fatal_;
 
     friend struct WaitSequence;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/FatalError.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "support/TempDataDir.h"
@@ -137,6 +138,25 @@ TEST_F(EngineTest, ExceptionInOneUpdateIsLoggedAndTheFrameGoesOn) {
     }
     EXPECT_EQ(laterUpdates, 2);
     EXPECT_EQ(sameUpdates, 2);
+}
+
+TEST_F(EngineTest, AFatalErrorIsKeptForTheFrontEndAndAnOrdinaryOneIsNot) {
+    struct BrokenInstall : engine::Component {
+        void Awake() override { throw engine::FatalError("scores.sqlite: file is not a database"); }
+    };
+    struct Clumsy : engine::Component {
+        void Start() override { throw std::runtime_error("dropped the fruit"); }
+    };
+    GameObject::Create("Clumsy")->AddComponent<Clumsy>();
+    Tick();
+    EXPECT_FALSE(Engine::Instance().FatalMessage());
+
+    GameObject::Create("Store")->AddComponent<BrokenInstall>();
+    GameObject::Create("Store2")->AddComponent<BrokenInstall>();
+    ASSERT_TRUE(Engine::Instance().FatalMessage());
+    EXPECT_EQ(*Engine::Instance().FatalMessage(), "scores.sqlite: file is not a database");
+    Engine::Instance().Clear();
+    EXPECT_FALSE(Engine::Instance().FatalMessage());
 }
 
 TEST_F(EngineTest, InactiveObjectsGetNoFramesAndFindingLooksBelow) {
