@@ -12,12 +12,19 @@ ParseResult ParseOptions(int argc, char** argv) {
     CLI::App cli{"Hatchling Yard: raise a dragon from its egg.", "hatchlingyard"};
     Options o;
     std::string dataDir, configFile, scriptFile;
-    std::uint64_t seed = 0;
+    std::int64_t seed = 0;
     bool version = false;
     cli.add_flag("--headless", o.headless, "Text mode, even where there is a display");
     cli.add_option("--data-dir", dataDir, "Folder of the saved game (default $XDG_DATA_HOME/hatchlingyard)");
     cli.add_option("--config", configFile, "Configuration file (TOML) read after the packaged defaults");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers, to replay a game");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers, to replay a game")
+                        ->check(CLI::Validator(
+                            [](std::string& v) {
+                                return v.find_first_not_of("0123456789") == std::string::npos && !v.empty()
+                                           ? std::string()
+                                           : "expected a whole number from 0 up, got " + v;
+                            },
+                            "N"));
     cli.add_option("--script", scriptFile, "Read text-mode commands from FILE instead of the terminal");
     cli.add_flag("--fast", o.fast, "Run scripted frames without pacing them to real time");
     cli.add_flag("--version", version, "Print the version and exit");
@@ -37,7 +44,7 @@ ParseResult ParseOptions(int argc, char** argv) {
     o.dataDir = dataDir.empty() ? engine::Application::DefaultDataPath() : dataDir;
     if (!configFile.empty()) o.configFile = configFile;
     if (!scriptFile.empty()) o.scriptFile = scriptFile;
-    if (seedOpt->count() > 0) o.seed = seed;
+    if (seedOpt->count() > 0) o.seed = static_cast<std::uint64_t>(seed);
     return {o, 0};
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandInput.h"
+#include "app/FramePacer.h"
+
+namespace app {
+
+// Text mode: reads commands, ticks frames of 1/60 s of game time, and prints what a player would notice
+// (each new loading text, each panel that opens) as it happens.
+//
+// Commands: wait SECONDS, state, tap, feed, answer N, help, quit. Blank lines and lines starting with '#'
+// are skipped, so a script can carry notes. End of input quits like "quit".
+//
+// Paced (a player at a terminal), frames keep running at 60 a second while the game waits for a line, so
+// services answering after a real second are seen when a player would see them. Unpaced (--fast), frames
+// run only inside "wait", as fast as they can.
+class TextFrontEnd {
+public:
+    TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced);
+
+    // Runs until quit or end of input; the process exit code: 0, or 1 when the game hit a fatal error.
+    int Run();
+
+private:
+    enum class Outcome { Continue, Quit };
+    Outcome Execute(const std::string& line);
+    void Frame();
+    void ReportChanges();
+    bool Fatal();
+
+    CommandInput& input_;
+    std::ostream& out_;
+    std::ostream& err_;
+    FramePacer pacer_;
+    bool paced_;
+    std::string lastLoadingText_;
+    std::vector<std::string> lastPanels_;
+    bool fatalReported_ = false;
+};
+
+}  // namespace app
