@@ -1,0 +1,87 @@
+#include "app/RemoteConfigSettings.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/Config.h"
+#include "sdk/RemoteConfigService.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kTable = "remote_config";
+
+std::string Key(std::string_view name) { return fmt::format("{}.{}", kTable, name); }
+
+std::string StatusChoices() {
+    std::string names;
+    for (auto status : {sdk::DependencyStatus::Available, sdk::DependencyStatus::UnavailableDisabled,
+                        sdk::DependencyStatus::UnavailableInvalid, sdk::DependencyStatus::UnavailableMissing,
+                        sdk::DependencyStatus::UnavailablePermission, sdk::DependencyStatus::UnavailableUpdateRequired,
+                        sdk::DependencyStatus::UnavailableUpdating, sdk::DependencyStatus::UnavailableOther}) {
+        if (!names.empty()) names += ", ";
+        names += fmt::format("\"{}\"", sdk::DependencyStatusName(status));
+    }
+    return names;
+}
+
+sdk::ConfigValue ServerValue(std::string_view key, const toml::node& node) {
+    if (auto v = node.value_exact<std::string>()) return *v;
+    if (auto v = node.value_exact<std::int64_t>()) return *v;
+    if (auto v = node.value_exact<double>()) return *v;
+    if (auto v = node.value_exact<bool>()) return *v;
+    throw ConfigError(fmt::format("{}: expected a text, an integer, a decimal number or true/false",
+                                  Key(fmt::format("values.{}", key))));
+}
+
+}  // namespace
+
+void ApplyRemoteConfigSettings(const toml::table& root) {
+    sdk::RemoteConfigBehaviour behaviour;
+    const auto* node = root.get(kTable);
+    if (!node) {
+        sdk::RemoteConfigService::Configure(behaviour);
+        return;
+    }
+    const auto* table = node->as_table();
+    if (!table) throw ConfigError(fmt::format("{}: expected a table", kTable));
+
+    for (auto&& [name, value] : *table) {
+        const std::string_view key = name.str();
+        if (key == "dependency_status") {
+            auto text = value.value_exact<std::string>();
+            if (!text) throw ConfigError(Key(key) + ": expected a text");
+            auto status = sdk::DependencyStatusFromName(*text);
+            if (!status)
+                throw ConfigError(fmt::format("{}: unknown status \"{}\", expected one of {}", Key(key), *text,
+                                              StatusChoices()));
+            behaviour.dependencyStatus = *status;
+        } else if (key == "fetch_latency_s") {
+            auto seconds = value.value<double>();  // an integer is fine too
+            if (!seconds || value.is_boolean()) throw ConfigError(Key(key) + ": expected a number of seconds");
+            if (!std::isfinite(*seconds) || *seconds < 0.0)
+                throw ConfigError(fmt::format("{}: expected 0 or more seconds, got {}", Key(key), *seconds));
+            behaviour.fetchLatencySeconds = *seconds;
+        } else if (key == "fetch_outcome") {
+            auto text = value.value_exact<std::string>();
+            if (!text) throw ConfigError(Key(key) + ": expected a text");
+            auto outcome = sdk::FetchOutcomeFromName(*text);
+            if (!outcome)
+                throw ConfigError(fmt::format(
+                    "{}: unknown outcome \"{}\", expected \"completed\", \"faulted\" or \"cancelled\"", Key(key), *text));
+            behaviour.fetchOutcome = *outcome;
+        } else if (key == "values") {
+            const auto* values = value.as_table();
+            if (!values) throw ConfigError(Key(key) + ": expected a table");
+            for (auto&& [valueKey, serverValue] : *values)
+                behaviour.serverValues.emplace(std::string(valueKey.str()), ServerValue(valueKey.str(), serverValue));
+        } else {
+            throw ConfigError(fmt::format("{}: unknown setting", Key(key)));
+        }
+    }
+    sdk::RemoteConfigService::Configure(behaviour);
+}
+
+}  // namespace app

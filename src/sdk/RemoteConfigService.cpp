@@ -1,0 +1,191 @@
+#include "sdk/RemoteConfigService.h"
+
+#include <array>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/ProcessState.h"
+#include "sdk/StandInWorker.h"
+
+namespace sdk {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kStatusNames{{
+    {DependencyStatus::Available, "available"},
+    {DependencyStatus::UnavailableDisabled, "unavailable_disabled"},
+    {DependencyStatus::UnavailableInvalid, "unavailable_invalid"},
+    {DependencyStatus::UnavailableMissing, "unavailable_missing"},
+    {DependencyStatus::UnavailablePermission, "unavailable_permission"},
+    {DependencyStatus::UnavailableUpdateRequired, "unavailable_update_required"},
+    {DependencyStatus::UnavailableUpdating, "unavailable_updating"},
+    {DependencyStatus::UnavailableOther, "unavailable_other"},
+}};
+
+constexpr std::array<std::pair<FetchOutcome, std::string_view>, 3> kOutcomeNames{{
+    {FetchOutcome::Completed, "completed"},
+    {FetchOutcome::Faulted, "faulted"},
+    {FetchOutcome::Cancelled, "cancelled"},
+}};
+
+struct ServiceState {
+    std::mutex mutex;
+    RemoteConfigBehaviour behaviour;
+    ConfigValues defaults;
+    std::optional<ConfigValues> fetched;  // completed but not yet activated
+    ConfigValues active;
+    std::optional<Clock::time_point> lastSuccessfulFetch;
+    std::size_t serverRequests = 0;
+    std::vector<std::function<void()>> held;
+};
+
+ServiceState& S() {
+    static ServiceState s;
+    return s;
+}
+
+engine::ResetHook resetService([] { RemoteConfigService::Reset(); });
+
+// Runs `answer` on the service's thread after `latency`, or parks it while answers are held.
+// Called with the state's mutex held.
+void AnswerLater(ServiceState& s, double latency, std::function<void()> answer) {
+    if (s.behaviour.holdAnswers) s.held.push_back(std::move(answer));
+    else StandInWorker::Schedule(latency, std::move(answer));
+}
+
+}  // namespace
+
+std::string_view DependencyStatusName(DependencyStatus status) {
+    for (auto& [s, name] : kStatusNames)
+        if (s == status) return name;
+    return "unavailable_other";
+}
+
+std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) {
+    for (auto& [s, n] : kStatusNames)
+        if (n == name) return s;
+    return std::nullopt;
+}
+
+std::string_view FetchOutcomeName(FetchOutcome outcome) {
+    for (auto& [o, name] : kOutcomeNames)
+        if (o == outcome) return name;
+    return "faulted";
+}
+
+std::optional<FetchOutcome> FetchOutcomeFromName(std::string_view name) {
+    for (auto& [o, n] : kOutcomeNames)
+        if (n == name) return o;
+    return std::nullopt;
+}
+
+void RemoteConfigService::Configure(RemoteConfigBehaviour behaviour) {
+    std::lock_guard lock(S().mutex);
+    S().behaviour = std::move(behaviour);
+}
+
+RemoteConfigBehaviour RemoteConfigService::Behaviour() {
+    std::lock_guard lock(S().mutex);
+    return S().behaviour;
+}
+
+Task<DependencyStatus> RemoteConfigService::CheckAndFixDependenciesAsync() {
+    TaskSource<DependencyStatus> source;
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    const auto status = s.behaviour.dependencyStatus;
+    AnswerLater(s, s.behaviour.dependencyLatencySeconds, [source, status]() mutable { source.SetResult(status); });
+    return source.GetTask();
+}
+
+void RemoteConfigService::SetDefaults(ConfigValues defaults) {
+    std::lock_guard lock(S().mutex);
+    S().defaults = std::move(defaults);
+}
+
+ConfigValues RemoteConfigService::Defaults() {
+    std::lock_guard lock(S().mutex);
+    return S().defaults;
+}
+
+FetchTask RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration) {
+    TaskSource<std::monostate> source;
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    const bool cached = cacheExpiration.count() > 0 && s.lastSuccessfulFetch &&
+                        Clock::now() - *s.lastSuccessfulFetch < cacheExpiration;
+    if (cached) {
+        // The cache answers at once, still from the service's thread.
+        StandInWorker::Schedule(0.0, [source]() mutable { source.SetResult({}); });
+        return source.GetTask();
+    }
+    ++s.serverRequests;
+    const auto outcome = s.behaviour.fetchOutcome;
+    auto values = s.behaviour.serverValues;
+    AnswerLater(s, s.behaviour.fetchLatencySeconds, [source, outcome, values = std::move(values)]() mutable {
+        if (outcome == FetchOutcome::Completed) {
+            {
+                std::lock_guard lock(S().mutex);
+                S().fetched = values;
+                S().lastSuccessfulFetch = Clock::now();
+            }
+            source.SetResult({});
+        } else if (outcome == FetchOutcome::Cancelled) {
+            source.SetCancelled();
+        } else {
+            source.SetFaulted("the server could not be reached");
+        }
+    });
+    return source.GetTask();
+}
+
+bool RemoteConfigService::ActivateFetched() {
+    std::lock_guard lock(S().mutex);
+    if (!S().fetched) return false;
+    S().active = std::move(*S().fetched);
+    S().fetched.reset();
+    return true;
+}
+
+std::optional<ConfigValue> RemoteConfigService::GetValue(std::string_view key) {
+    std::lock_guard lock(S().mutex);
+    if (auto it = S().active.find(key); it != S().active.end()) return it->second;
+    if (auto it = S().defaults.find(key); it != S().defaults.end()) return it->second;
+    return std::nullopt;
+}
+
+std::size_t RemoteConfigService::ServerRequests() {
+    std::lock_guard lock(S().mutex);
+    return S().serverRequests;
+}
+
+std::size_t RemoteConfigService::ReleaseHeldAnswers() {
+    std::vector<std::function<void()>> held;
+    {
+        std::lock_guard lock(S().mutex);
+        held.swap(S().held);
+    }
+    for (auto& answer : held) StandInWorker::Schedule(0.0, std::move(answer));
+    return held.size();
+}
+
+std::size_t RemoteConfigService::HeldAnswers() {
+    std::lock_guard lock(S().mutex);
+    return S().held.size();
+}
+
+void RemoteConfigService::Reset() {
+    std::lock_guard lock(S().mutex);
+    auto& s = S();
+    s.behaviour = RemoteConfigBehaviour{};
+    s.defaults.clear();
+    s.fetched.reset();
+    s.active.clear();
+    s.lastSuccessfulFetch.reset();
+    s.serverRequests = 0;
+    s.held.clear();
+}
+
+}  // namespace sdk
