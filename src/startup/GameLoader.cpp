@@ -11,6 +11,8 @@
 #include "engine/ProcessState.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
 #include "startup/Constants.h"
 #include "startup/Panel.h"
 #include "startup/UIManager.h"
@@ -60,9 +62,17 @@ engine::Sequence GameLoader::StartServices() {
     SendGameStatus();
 }
 
-void GameLoader::InitRemoteSettings() {}
+void GameLoader::InitRemoteSettings() {
+    FirebaseManager& firebase = FirebaseManager::GetInstance();
+    firebase.Init();
+    // The fetch may answer after the panel is gone; the loader is then no longer there to be told.
+    engine::Ref<GameLoader> self(this);
+    firebase.FetchCompleteCallback = [self] {
+        if (GameLoader* loader = self.get()) loader->OnLoadingCompleted();
+    };
+}
 
-void GameLoader::InitSocialAnalytics() {}
+void GameLoader::InitSocialAnalytics() { FacebookManager::GetInstance().Init(); }
 
 void GameLoader::InitVideoAds() {}
 

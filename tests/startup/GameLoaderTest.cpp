@@ -10,6 +10,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "sdk/RemoteConfigService.h"
+#include "services/FirebaseManager.h"
 #include "startup/GameLoader.h"
 #include "startup/UIManager.h"
 #include "support/TempDataDir.h"
@@ -26,6 +28,10 @@ struct LoaderTest : ::testing::Test {
     content::MainScene scene;
 
     void SetUp() override {
+        // Remote settings answer only when a test says so.
+        sdk::RemoteConfigBehaviour held;
+        held.holdAnswers = true;
+        sdk::RemoteConfigService::Configure(held);
         content::BuildPanelSwitcher(scene);
         content::BuildLoadingPanel(scene);
     }
@@ -110,7 +116,7 @@ TEST_F(LoaderTest, BarTakesNoStepOnceOverTheCap) {
 TEST_F(LoaderTest, PanelGoesShortlyAfterTheFirstEndOfLoading) {
     struct Case {
         const char* name;
-        std::optional<double> answerAt;  // when the remote settings report back, if they do
+        std::optional<double> answerAt;  // when the remote-settings fetch reports back, if it does
         bool withoutBarAndText;
         double goneAt;
     };
@@ -118,6 +124,7 @@ TEST_F(LoaderTest, PanelGoesShortlyAfterTheFirstEndOfLoading) {
         {"answer after 1 s", 1.0, false, 1.2},
         {"no answer", std::nullopt, false, 3.2},
         {"answer after the timer has fired", 3.1, false, 3.2},
+        {"answer after the panel has gone", 3.5, false, 3.2},
         {"no bar and no text", std::nullopt, true, 3.2},
     };
     for (const Case& c : cases) {
@@ -140,8 +147,8 @@ TEST_F(LoaderTest, PanelGoesShortlyAfterTheFirstEndOfLoading) {
             }
             if (c.answerAt && !answered && engine::Time::time >= *c.answerAt) {
                 answered = true;
-                ASSERT_NE(Loader(), nullptr);
-                Loader()->OnLoadingCompleted();
+                ASSERT_TRUE(FirebaseManager::GetInstance().FetchCompleteCallback);
+                FirebaseManager::GetInstance().FetchCompleteCallback();
             }
         }
         ASSERT_TRUE(goneAt);
@@ -168,6 +175,8 @@ TEST_F(LoaderTest, LaterPanelInTheSameProcessClosesAtOnce) {
 
 TEST_F(LoaderTest, ServiceSequenceEndsWithThePanel) {
     Tick();
+    EXPECT_EQ(sdk::RemoteConfigService::HeldAnswers(), 1u);  // the dependency check asked for at start
+    EXPECT_TRUE(FirebaseManager::GetInstance().FetchCompleteCallback);
     EXPECT_EQ(Engine::Instance().SequenceCount(), 1u);  // waiting its 0.2 s
     while (engine::Time::time < 0.1) Tick();
     engine::Destroy(scene.loadingPanel);
