@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/Value.h"
+
+// The player profile: one row of `users` in the player file, plus two derived experience figures that are
+// never stored. Read by key and written by explicit insert and update; a changed field reaches the file only
+// through UpdateDatabase.
+class DBUserInfo {
+public:
+    int uid = 0;
+    store::MaybeText UDID;
+    int coins = 0;
+    int bucks = 0;
+    int experience = 0;
+    int active_screenid = 0;
+    int level = 0;
+    int last_visited = 0;  // seconds since 1970-01-01 UTC
+    // Derived from the current and next `levels` rows by SetExpCurrentAndRemain().
+    int exp_current = 0;   // experience gained within the current level
+    int exp_remain = 0;    // experience from the current level's threshold to the next one's
+
+    // Numbers 0, texts absent.
+    static DBUserInfo Create();
+    bool Init();
+    // The profile stored under `primarykey`; a key with no row gives numbers 0 and texts absent.
+    static DBUserInfo Create(int primarykey);
+    bool Init(int primarykey);
+
+    // Writes every column but `uid`; returns the key the database assigned (the record's uid is untouched).
+    int InsertIntoDatabase();
+    // Overwrites the row with this uid (none: no change), then recomputes the derived fields.
+    void UpdateDatabase(bool isScorebarUpdate);
+
+    void SetExpCurrentAndRemain();
+
+    // Moves the profile to `resultLevel`; grants the top level's bonus when its threshold is reached.
+    void UpdateLevel(int resultLevel, bool isScoreBarUpdate);
+    void UpdateLevel(bool isScoreBarUpdate);
+    // Experience still missing from `_currentLevel` to the next level; at least 1.
+    int ExperienceNeededForNextLevel(int _currentLevel);
+
+    void ShowDBUserInfo() const;
+    // The lines ShowDBUserInfo writes, for whoever wants to read them with the debug log off.
+    std::vector<std::string> DumpLines() const;
+
+    // Where a level's resource grant goes: (resource index, amount, isScoreBarUpdate). The resource manager
+    // connects itself here; until then the grant only reaches whoever listens.
+    static std::function<void(int, int, bool)>& AddResource();
+};

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "store/Value.h"
+
+struct sqlite3_stmt;
+
+namespace store {
+
+class Database;
+
+// One prepared statement. Prepared in the constructor, finalised in the destructor; it moves but never
+// copies. Values are bound (copied by SQLite), never spliced into the text. Parameter and column indexes
+// start at 1 and 0 respectively, as in SQLite.
+class Statement {
+public:
+    Statement(Database& database, std::string_view sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, int value);
+    void Bind(int index, std::int64_t value);
+    void Bind(int index, const MaybeText& value);
+    void Bind(int index, std::string_view value);
+    void BindNull(int index);
+
+    // Runs one step: true while a row is ready to read, false once the statement is done.
+    bool Step();
+    // Ready to run again, bindings cleared.
+    void Reset();
+
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    bool IsNull(int column) const;
+    // 32-bit as the game's columns are; a wider stored value is cut as the platform's mapper did.
+    int ColumnInt(int column) const;
+    std::int64_t ColumnInt64(int column) const;
+    MaybeText ColumnText(int column) const;
+
+    const std::string& sql() const { return sql_; }
+    bool busy() const { return stepping_; }
+
+private:
+    [[noreturn]] void Fail(int code) const;
+
+    Database* database_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+    bool stepping_ = false;
+};
+
+}  // namespace store
