@@ -108,13 +108,23 @@ std::string Folded(std::string_view text) {
 
 bool LooksLikePlaceholder(std::string_view text) {
     const std::string folded = Folded(text);
-    if (folded.empty() || folded == "0") {
+    if (folded.empty() || folded == "0" || folded.find("???") != std::string::npos ||
+        folded.find_first_of("{}") != std::string::npos) {
         return true;
     }
-    for (std::string_view marker : {"todo", "tbd", "lorem", "placeholder", "xxx", "???", "{", "}"}) {
-        if (folded.find(marker) != std::string::npos) {
-            return true;
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (std::isalnum(c)) {
+            word += static_cast<char>(std::tolower(c));
+            continue;
         }
+        for (std::string_view marker : {"todo", "tbd", "fixme", "lorem", "ipsum", "placeholder", "xxx"}) {
+            if (word == marker) {
+                return true;
+            }
+        }
+        word.clear();
     }
     return false;
 }
