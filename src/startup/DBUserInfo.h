@@ -39,7 +39,8 @@ public:
     // Moves the profile to `resultLevel`; grants the top level's bonus when its threshold is reached.
     void UpdateLevel(int resultLevel, bool isScoreBarUpdate);
     void UpdateLevel(bool isScoreBarUpdate);
-    // Experience still missing from `_currentLevel` to the next level; at least 1.
+    // Experience from the threshold of `_currentLevel` to that of the level after it; at least 1, also
+    // when either row is missing (the top level has no next one).
     int ExperienceNeededForNextLevel(int _currentLevel);
 
     void ShowDBUserInfo() const;

@@ -43,7 +43,6 @@ public:
     MaybeText ColumnText(int column) const;
 
     const std::string& sql() const { return sql_; }
-    bool busy() const { return stepping_; }
 
 private:
     [[noreturn]] void Fail(int code) const;
@@ -51,7 +50,6 @@ private:
     Database* database_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
-    bool stepping_ = false;
 };
 
 }  // namespace store

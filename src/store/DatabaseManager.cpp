@@ -1,0 +1,84 @@
+#include "store/DatabaseManager.h"
+
+#include <stdexcept>
+
+#include "engine/Prefs.h"
+#include "engine/ProcessState.h"
+#include "startup/Constants.h"
+#include "startup/DomainType.h"
+#include "store/DatabaseFile.h"
+
+DatabaseManager* DatabaseManager::Instance = nullptr;
+
+namespace {
+
+std::unique_ptr<DatabaseManager>& Shared() {
+    static std::unique_ptr<DatabaseManager> shared;
+    return shared;
+}
+engine::ResetHook resetDatabaseManager([] {
+    Shared().reset();
+    DatabaseManager::Instance = nullptr;
+});
+
+// The domain rule of the start-up singleton ("DomainId" 2 and 4 are domain B), read here directly so the
+// store opens without the start-up objects existing (tests, tools).
+DomainType CurrentDomain() {
+    const int domain = engine::Prefs::GetInt(Constants::domainId, 0);
+    return domain == 2 || domain == 4 ? DomainType::B : DomainType::A;
+}
+
+}  // namespace
+
+DatabaseManager* DatabaseManager::sharedManager(bool replaceDBFile) {
+    if (!Instance) Shared() = Create(replaceDBFile);
+    return Instance;
+}
+
+std::unique_ptr<DatabaseManager> DatabaseManager::Create(bool replaceDBFile) {
+    std::unique_ptr<DatabaseManager> manager(new DatabaseManager());
+    manager->Init(replaceDBFile);
+    return manager;
+}
+
+bool DatabaseManager::Init(bool replaceDBFile) {
+    if (!Instance) Instance = this;
+    try {
+        const char* catalogue = CurrentDomain() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
+        dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile);
+        databaseBinary = &dataServiceLocal->connection();
+        dataService = std::make_unique<DataService>("scores.sqlite", false);
+        databaseDocument = &dataService->connection();
+    } catch (...) {
+        // A store that failed to open is not handed out; the next caller tries again.
+        if (Instance == this) Instance = nullptr;
+        throw;
+    }
+    return true;
+}
+
+void DatabaseManager::CloseConnections() {
+    databaseBinary = nullptr;
+    if (dataServiceLocal) dataServiceLocal->Close();
+    databaseDocument = nullptr;
+    if (dataService) dataService->Close();
+}
+
+void DatabaseManager::OnApplicationQuit() {
+    if (Instance) Instance->CloseConnections();
+}
+
+DatabaseManager::~DatabaseManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+namespace store {
+
+Database& Connection(DatabaseFile file) {
+    DatabaseManager* manager = DatabaseManager::sharedManager(false);
+    Database* database = file == DatabaseFile::Catalogue ? manager->databaseBinary : manager->databaseDocument;
+    if (!database) throw std::logic_error("the store's connections have been closed");
+    return *database;
+}
+
+}  // namespace store
