@@ -81,7 +81,8 @@ TEST_P(FirebaseManagerStartupTest, LoadingPanelGoesWhenTheFetchEndsOrAfterItsTim
     content::MainScene scene;
     content::BuildPanelSwitcher(scene);
     content::BuildLoadingPanel(scene);
-    auto panelAlive = [&] { return engine::Engine::Instance().IsAlive(scene.loadingPanel->id()); };
+    const auto panelId = scene.loadingPanel->id();
+    auto panelAlive = [&] { return engine::Engine::Instance().IsAlive(panelId); };
 
     engine::Engine::Instance().Tick(kFrame);  // the loader starts the services
     ASSERT_EQ(sdk::RemoteConfigService::ReleaseHeldAnswers(), 1u);  // the dependency check
