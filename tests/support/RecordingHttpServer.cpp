@@ -28,7 +28,11 @@ hytools::HttpResponse RecordingHttpServer::Handle(const hytools::HttpRequest& re
     if (stall_ && !ending_) {
         ++held_;
         changed_.notify_all();
-        changed_.wait(lock, [&] { return !stall_ || ending_; });
+        auto released = [&] { return !stall_ || ending_; };
+        if (delay_.count() > 0)
+            changed_.wait_for(lock, delay_, released);
+        else
+            changed_.wait(lock, released);
         --held_;
     }
     return hytools::HttpResponse{status_, "OK\n"};
@@ -52,6 +56,18 @@ void RecordingHttpServer::AnswerWith(int status) {
 void RecordingHttpServer::Stall() {
     std::lock_guard lock(mutex_);
     stall_ = true;
+    delay_ = std::chrono::milliseconds(0);
+}
+
+void RecordingHttpServer::AnswerAfter(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    stall_ = true;
+    delay_ = delay;
+}
+
+std::size_t RecordingHttpServer::Held() const {
+    std::lock_guard lock(mutex_);
+    return held_;
 }
 
 void RecordingHttpServer::Release() {

@@ -31,7 +31,11 @@ public:
     void AnswerWith(int status);
     // From now on requests are recorded and then held unanswered until Release() or the server's end.
     void Stall();
+    // Like Stall(), but each held request is answered by itself once `delay` has passed: a slow server.
+    void AnswerAfter(std::chrono::milliseconds delay);
     void Release();
+    // Requests being held unanswered right now.
+    std::size_t Held() const;
     // Requests being held right now; waits until at least `count` are.
     bool WaitForStalled(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
@@ -43,6 +47,7 @@ private:
     std::vector<hytools::HttpRequest> requests_;
     int status_ = 200;
     bool stall_ = false;
+    std::chrono::milliseconds delay_{0};
     bool ending_ = false;
     std::size_t held_ = 0;
     std::unique_ptr<hytools::LoopbackHttpServer> server_;
