@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
+#include "services/Networking.h"
 #include "startup/Constants.h"
 #include "startup/Panel.h"
 #include "startup/UIManager.h"
@@ -76,7 +77,7 @@ void GameLoader::InitSocialAnalytics() { FacebookManager::GetInstance().Init(); 
 
 void GameLoader::InitVideoAds() {}
 
-void GameLoader::SendGameStatus() {}
+void GameLoader::SendGameStatus() { Networking::getInstance().SetGameStatus(); }
 
 void GameLoader::UpdateLoadingUI(float progress) {
     if (!progressBarImg) return;
