@@ -1,0 +1,24 @@
+#include "content/MainScene.h"
+
+#include "engine/GameObject.h"
+#include "startup/AppDelegate.h"
+
+namespace content {
+
+engine::GameObject* BuildAppDelegate() {
+    auto* object = engine::GameObject::Create(kAppDelegateName);
+    auto* app = object->AddComponent<AppDelegate>();
+    app->preDragonActitivity = engine::Template{
+        "preDragonActitivity", [](engine::GameObject* parent) { return engine::GameObject::Create("preDragonActitivity", parent); }};
+    return object;
+}
+
+MainScene BuildMainScene() {
+    MainScene scene;
+    scene.appDelegate = BuildAppDelegate();
+    BuildPanelSwitcher(scene);
+    BuildLoadingPanel(scene);
+    return scene;
+}
+
+}  // namespace content

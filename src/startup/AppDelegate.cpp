@@ -1,0 +1,119 @@
+#include "startup/AppDelegate.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/ProcessState.h"
+#include "engine/Ref.h"
+#include "startup/Constants.h"
+#include "store/DatabaseManager.h"
+#include "store/Table.h"
+#include "store/users.h"
+
+namespace {
+engine::Ref<AppDelegate> sharedInstance;
+engine::ResetHook resetAppDelegate([] { sharedInstance = {}; });
+
+float ParseVersion(const std::string& text) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw std::invalid_argument(fmt::format("application version \"{}\" is not a decimal number", text));
+    return value;
+}
+}  // namespace
+
+AppDelegate* AppDelegate::SharedManager() { return sharedInstance.get(); }
+
+void AppDelegate::Awake() {
+    if (sharedInstance && sharedInstance.get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    sharedInstance = this;
+    const bool replace = CanReplaceDBFile();
+    DatabaseManager::sharedManager(replace);
+}
+
+void AppDelegate::Start() {
+    if (sharedInstance.get() != this) return;
+    selectedEnvironment = EnvironmentId::NullEnvironment;
+    if (preDragonActitivity) engine::Instantiate(preDragonActitivity, gameObject().parent());
+    LoadUserInfo(false);
+    ReloadDragonsAndQuestions();
+}
+
+bool AppDelegate::CanReplaceDBFile() {
+    const float version = ParseVersion(engine::Application::Version());
+    const float installed = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);
+    if (version <= installed) return false;
+    engine::Prefs::SetFloat(Constants::dbVersionString, version);
+    return true;
+}
+
+void AppDelegate::LoadUserInfo(bool replaceDBFile) {
+    // Opens the store only when the version check could not (an unreadable version); otherwise it is open.
+    DatabaseManager::sharedManager(replaceDBFile);
+    const int now = GetTime();
+    userInfo = DBUserInfo::Create();
+    const std::vector<users> rows = store::Table<users>::All();
+    if (!rows.empty()) {
+        userInfo = DBUserInfo::Create(rows.front().uid);
+        userInfo.last_visited = now;
+        userInfo.UpdateDatabase(false);
+        return;
+    }
+    DBUserInfo profile = DBUserInfo::Create();
+    profile.level = 1;
+    profile.coins = 1800;
+    profile.bucks = 24;
+    profile.experience = 0;
+    profile.active_screenid = 1;
+    profile.UDID = "deviceUDID";
+    profile.last_visited = GetTime();
+    profile.exp_current = 0;
+    profile.exp_remain = 47;
+    profile.uid = profile.InsertIntoDatabase();
+    userInfo = DBUserInfo::Create(profile.uid);
+    AddDefaultObjects();
+}
+
+void AppDelegate::AddDefaultObjects() {}
+
+void AppDelegate::ReloadDragonsAndQuestions() {}
+
+DomainType AppDelegate::GetDomainType() {
+    const int domain = engine::Prefs::GetInt(Constants::domainId, 0);
+    return domain == 2 || domain == 4 ? DomainType::B : DomainType::A;
+}
+
+std::vector<std::string> AppDelegate::ComponentsSeparatedByString(const std::string& _string,
+                                                                  const std::string& separator) {
+    std::vector<std::string> pieces;
+    if (separator.empty()) {
+        if (!_string.empty()) pieces.push_back(_string);
+        return pieces;
+    }
+    std::size_t begin = 0;
+    while (begin <= _string.size()) {
+        std::size_t at = _string.find(separator, begin);
+        if (at == std::string::npos) at = _string.size();
+        if (at > begin) pieces.push_back(_string.substr(begin, at - begin));
+        begin = at + separator.size();
+    }
+    return pieces;
+}
+
+int AppDelegate::GetTime() {
+    using namespace std::chrono;
+    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}

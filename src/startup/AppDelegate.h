@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Template.h"
+#include "startup/DBUserInfo.h"
+#include "startup/DomainType.h"
+#include "startup/EnvironmentId.h"
+
+// The start-up singleton: decides whether the packaged catalogue replaces the installed one, opens the
+// store, loads or creates the player's profile, and then holds the game-wide state the play code reads.
+class AppDelegate : public engine::Component {
+public:
+    static AppDelegate* SharedManager();
+
+    int startProductId = 2358;
+    int selectedProductIndex = -1;
+    EnvironmentId selectedEnvironment = EnvironmentId::NullEnvironment;
+    DBUserInfo userInfo;
+    engine::Template preDragonActitivity;
+
+    void Awake() override;
+    void Start() override;
+
+    // True when this application version is newer than the installed catalogue; records the new version
+    // before the file is replaced. Throws when the version text is not a decimal number.
+    bool CanReplaceDBFile();
+    void LoadUserInfo(bool replaceDBFile);
+    void AddDefaultObjects();
+
+    static DomainType GetDomainType();
+    // Splits at every occurrence of `separator`; empty pieces are dropped.
+    static std::vector<std::string> ComponentsSeparatedByString(const std::string& _string, const std::string& separator);
+    // Whole seconds since 1970-01-01 00:00 UTC.
+    static int GetTime();
+
+private:
+    void ReloadDragonsAndQuestions();
+};
