@@ -80,9 +80,11 @@ void RunWorker() {
 // Joins the worker at process exit too, so no thread outlives the statics it uses.
 struct Joiner {
     Joiner() {
-        // Built first, so they are destroyed after this joiner has stopped the thread.
+        // Built first, so they are destroyed after this joiner has stopped the thread; the main-thread
+        // queue too, as the worker may be posting to it at exit.
         W();
         Generation();
+        engine::MainThread::Pending();
     }
     ~Joiner() { StandInWorker::Stop(); }
 };
