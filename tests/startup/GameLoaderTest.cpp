@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "sdk/RemoteConfigService.h"
@@ -22,6 +23,8 @@ using engine::Engine;
 using engine::GameObject;
 
 constexpr double kFrame = 1.0 / 60;
+// Counted by the status report, the last step of the loader's service sequence.
+int SessionsReported() { return engine::Prefs::GetInt("numberOfSessionPlayed", 0); }
 
 struct LoaderTest : ::testing::Test {
     testing_support::TempDataDir dir;
@@ -156,11 +159,12 @@ TEST_F(LoaderTest, PanelGoesShortlyAfterTheFirstEndOfLoading) {
         EXPECT_EQ(ChildNames(scene.animationCanvas), std::vector<std::string>{content::kParentingPanelName});
         EXPECT_TRUE(ChildNames(scene.gameCanvas).empty());
         EXPECT_TRUE(GameLoader::loadCompleted());
+        EXPECT_EQ(SessionsReported(), 1);
     }
 }
 
 TEST_F(LoaderTest, LaterPanelInTheSameProcessClosesAtOnce) {
-    Tick();
+    while (engine::Time::time < 0.5) Tick();
     Loader()->OnLoadingCompleted();
     while (PanelAlive()) Tick();
 
@@ -171,6 +175,8 @@ TEST_F(LoaderTest, LaterPanelInTheSameProcessClosesAtOnce) {
               (std::vector<std::string>{content::kParentingPanelName, content::kParentingPanelName}));
     // Its service sequence went with it, before the wait was over.
     EXPECT_EQ(Engine::Instance().SequenceCount(), 0u);
+    while (engine::Time::time < 2.0) Tick();
+    EXPECT_EQ(SessionsReported(), 1);
 }
 
 TEST_F(LoaderTest, ServiceSequenceEndsWithThePanel) {
@@ -185,6 +191,7 @@ TEST_F(LoaderTest, ServiceSequenceEndsWithThePanel) {
     while (engine::Time::time < 4.0) Tick();
     EXPECT_TRUE(ChildNames(scene.animationCanvas).empty());
     EXPECT_FALSE(GameLoader::loadCompleted());
+    EXPECT_EQ(SessionsReported(), 0);
 }
 
 }  // namespace

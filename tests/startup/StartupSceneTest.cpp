@@ -239,6 +239,20 @@ TEST_F(StartupTest, CatalogueFollowsTheApplicationVersion) {
     }
 }
 
+TEST_F(StartupTest, UnreadableVersionStillStartsWithoutRecordingIt) {
+    Launch("1.5-beta");
+    EXPECT_EQ(CopyLines().size(), 2u);  // a missing file is still placed, on the store's first use
+    EXPECT_FALSE(engine::Prefs::HasKey(Constants::dbVersionString));
+    ASSERT_NE(AppDelegate::SharedManager(), nullptr);
+    EXPECT_EQ(AppDelegate::SharedManager()->userInfo.coins, 1800);
+    Quit();
+
+    // A later build with a proper version then replaces the catalogue as any update would.
+    Launch("1.5");
+    ASSERT_EQ(CopyLines().size(), 1u);
+    EXPECT_NE(CopyLines()[0].find("scores-A.sqlite"), std::string::npos);
+}
+
 TEST_F(StartupTest, StoredDomainPicksTheCatalogueFile) {
     struct Case {
         std::optional<int> domain;
