@@ -10,6 +10,7 @@
 #include "engine/MainThread.h"
 #include "engine/ProcessState.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 namespace engine {
 namespace {
@@ -217,6 +218,7 @@ void Engine::Tick(double dt) {
 
     ForEachLive([](GameObject& o, Component& c) { Guard(o, "Update", [&c] { c.Update(); }); });
     RunSequences();
+    Tweens::Step();
     ForEachLive([](GameObject& o, Component& c) { Guard(o, "LateUpdate", [&c] { c.LateUpdate(); }); });
     RunDestroys();
 }

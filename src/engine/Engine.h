@@ -20,7 +20,7 @@ namespace engine {
 //   3. objects created since the last frame join; components not yet started get Start;
 //   4. physics: as many FixedUpdate steps as whole 0.02 s steps of accumulated game time are due;
 //   5. Update;
-//   6. sequences whose wait is over resume;
+//   6. sequences whose wait is over resume, then tweens advance (engine/Tween.h);
 //   7. LateUpdate;
 //   8. objects destroyed during the frame go, children with them (OnDestroy, their sequences end).
 class Engine {
