@@ -27,6 +27,8 @@ public:
     void Bind(int index, std::int64_t value);
     void Bind(int index, const MaybeText& value);
     void Bind(int index, std::string_view value);
+    void Bind(int index, const std::string& value) { Bind(index, std::string_view(value)); }
+    void Bind(int index, const char* value) { Bind(index, std::string_view(value)); }
     void BindNull(int index);
 
     // Runs one step: true while a row is ready to read, false once the statement is done.
