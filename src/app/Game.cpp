@@ -12,6 +12,7 @@
 #include "app/Config.h"
 #include "app/TextFrontEnd.h"
 #include "app/WindowFrontEnd.h"
+#include "content/MainScene.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -41,8 +42,6 @@ std::optional<std::deque<std::string>> ReadScript(const std::string& path) {
 // The services read their part of the configuration before the scene exists, so a bad setting stops the
 // start before anything is written.
 void ApplyConfiguration(const toml::table& root) { (void)root; }
-
-void BuildScene() {}
 
 // Ends the services in the reverse order of their start: the scene (and with it every component), then the
 // worker threads and files.
@@ -98,7 +97,7 @@ int RunGame(const Options& options) {
 
     int code = 0;
     try {
-        BuildScene();
+        content::BuildMainScene();
         if (window) {
             code = window->Run();
         } else {

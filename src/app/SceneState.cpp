@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Json.h"
+#include "content/MainScene.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -12,11 +13,10 @@
 namespace app {
 namespace {
 
-// Names the scene builder gives the objects a front-end needs to recognise.
-constexpr const char* kLoadingPanel = "LoadingPanel";
-constexpr const char* kLoadingText = "LoadingText";
-constexpr const char* kProgressBar = "ProgressBar";
-constexpr const char* kCanvases[] = {"GameCanvas", "AnimationCanvas"};
+constexpr const char* kLoadingPanel = content::kLoadingPanelName;
+constexpr const char* kLoadingText = content::kLoadingTextName;
+constexpr const char* kProgressBar = content::kProgressBarName;
+constexpr const char* kCanvases[] = {content::kGameCanvasName, content::kAnimationCanvasName};
 
 void Collect(const engine::GameObject& object, std::vector<UiElement>& out) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
