@@ -10,10 +10,16 @@
 
 #include "app/CommandInput.h"
 #include "app/Config.h"
+#include "app/RemoteConfigSettings.h"
+#include "app/TelemetrySettings.h"
 #include "app/TextFrontEnd.h"
 #include "app/WindowFrontEnd.h"
 #include "content/MainScene.h"
 #include "engine/Application.h"
+#include "sdk/EventTrace.h"
+#include "sdk/StandInWorker.h"
+#include "services/Networking.h"
+#include "store/DatabaseManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -41,12 +47,19 @@ std::optional<std::deque<std::string>> ReadScript(const std::string& path) {
 
 // The services read their part of the configuration before the scene exists, so a bad setting stops the
 // start before anything is written.
-void ApplyConfiguration(const toml::table& root) { (void)root; }
+void ApplyConfiguration(const toml::table& root) {
+    ApplyRemoteConfigSettings(root);
+    ApplyTelemetrySettings(root);
+}
 
 // Ends the services in the reverse order of their start: the scene (and with it every component), then the
 // worker threads and files.
 void Shutdown() {
     engine::Engine::Instance().Clear();
+    sdk::StandInWorker::Stop();
+    Networking::Shutdown();
+    DatabaseManager::OnApplicationQuit();
+    sdk::EventTrace::Close();
     engine::Prefs::Close();
     engine::Log::CloseFile();
 }
