@@ -24,7 +24,7 @@ VALUES (103, 0, 0, '3', 3, '104', 'New teeth are coming through, and it has alre
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (103, 'Give it a cold antler to gnaw', 6, 6, -2, 'happy'),
   (103, 'Tap its snout and say a firm no', -6, 0, 9, 'angry'),
-  (103, 'Let it chew; chairs can be mended', 10, -5, -8, 'happy');
+  (103, 'Chairs can be mended; chew away', 10, -5, -8, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, next_question_id, question)
 VALUES (104, 0, 0, '4', 4, '105', 'It sneezed its first spark and singed the curtains, and now it looks terribly proud of itself.');
@@ -34,7 +34,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (104, 'Douse it with the water jug', -10, -5, 4, 'disturbed');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, next_question_id, question)
-VALUES (105, 0, 0, '5', 5, '106', 'Your dragon keeps leaping off the edge of the nest, flapping wings that are still far too small.');
+VALUES (105, 0, 0, '5', 5, '106', 'Off the edge of the nest again! It keeps leaping and flapping wings that are still far too small.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (105, 'Hold it up so it can feel the air', 9, 2, 2, 'happy'),
   (105, 'Pile cushions below the nest', 6, 5, -4, 'happy'),
@@ -59,7 +59,7 @@ VALUES (108, 0, 0, '8', 8, '109', 'Its baby scales are flaking off, and it scrat
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (108, 'Rub in soothing oil every night', 4, 10, -2, 'happy'),
   (108, 'Tie soft mittens over its claws', -8, 8, 4, 'angry'),
-  (108, 'Let it scratch; it will pass', 2, -10, 0, 'sick');
+  (108, 'Leave it be; the itch will pass', 2, -10, 0, 'sick');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, next_question_id, question)
 VALUES (109, 0, 0, '9', 9, '110', 'A tantrum at the market: your dragon wants the shiny brass bell and is rolling in the dust.');
@@ -72,11 +72,11 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (110, 0, 0, '10', 10, '111', 'Rain is pouring down, and your hatchling wants to splash in every puddle in the yard.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (110, 'Pull on your boots and splash along', 12, -6, 0, 'happy'),
-  (110, 'Let it out in a little oilskin coat', 6, 0, 2, 'happy'),
+  (110, 'Out it goes, in a little oilskin coat', 6, 0, 2, 'happy'),
   (110, 'Keep it dry beside the fire', -8, 5, 4, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, next_question_id, question)
-VALUES (111, 0, 0, '11', 11, '112', 'Your dragon has started copying every sound it hears, and the kettle''s whistle most of all.');
+VALUES (111, 0, 0, '11', 11, '112', 'The kettle whistles, and so does your dragon: it has started copying every sound it hears.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (111, 'Teach it to answer to its own name', 4, 0, 8, 'happy'),
   (111, 'Whistle back and make it a game', 10, 1, -4, 'happy'),

@@ -7,7 +7,7 @@
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (201, 1, 2, '0', 13, 'The village has hung paper hearts on every door, and your little dragon wants to eat them all.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (201, 'Let it nibble one, then no more', 6, -3, 3, 'happy'),
+  (201, 'One nibble, and that is all', 6, -3, 3, 'happy'),
   (201, 'Cut it hearts from apple slices', 8, 6, -2, 'happy'),
   (201, 'Lift it away from the doors', -7, 2, 6, 'angry');
 
@@ -19,7 +19,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (301, 'A thank-you is plenty', -6, 0, 5, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (401, 1, 4, '0', 37, 'Your dragon wants to roast heart-shaped marshmallows for the whole class, using its own breath.');
+VALUES (401, 1, 4, '0', 37, 'Heart-shaped marshmallows for the whole class, roasted on its own breath: that is your dragon''s plan.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (401, 'Supervise with a bucket of water', 8, 2, 4, 'happy'),
   (401, 'Let it show off on its own', 12, -8, -6, 'happy'),
@@ -33,7 +33,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (501, 'Leave it alone to sulk for a while', -2, -4, -3, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (601, 1, 6, '0', 61, 'Your dragon is sweet on the sleek blue dragon across the valley and spends hours preening by the pond.');
+VALUES (601, 1, 6, '0', 61, 'Ever since it saw the sleek blue dragon across the valley, yours has spent hours preening by the pond.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (601, 'Help it write a shy little note', 12, 0, -2, 'happy'),
   (601, 'Remind it the chores come first', -6, 0, 8, 'angry'),
@@ -65,14 +65,14 @@ VALUES (1001, 1, 10, '0', 109, 'Your elder dragon longs to fly to the old crag w
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (1001, 'Go with it, wrapped in blankets', 12, -4, 0, 'happy'),
   (1001, 'Wait for a milder day', -4, 6, 4, 'sad'),
-  (1001, 'Let it go alone at dawn', 8, -12, -6, 'sick');
+  (1001, 'Wave it off alone at dawn', 8, -12, -6, 'sick');
 
 -- February
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (202, 2, 2, '0', 14, 'Somebody left a box of chocolates on the doorstep, and your toddler dragon found it before you did.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (202, 'Let it keep the whole box', 12, -14, -6, 'vomitted'),
+  (202, 'Finders keepers: the box is its own', 12, -14, -6, 'vomitted'),
   (202, 'Swap it for one piece and a hug', 5, -2, 4, 'happy'),
   (202, 'Take the box away at once', -9, 4, 6, 'angry');
 
@@ -84,7 +84,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (302, 'Its cards, its choice', 8, 0, -8, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (402, 2, 4, '0', 38, 'Your dragon baked heart cookies with its own fire, and half of them came out as charcoal.');
+VALUES (402, 2, 4, '0', 38, 'Heart cookies baked with its very own fire! Sadly, half of them came out as charcoal.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (402, 'Eat a burnt one with a brave smile', 10, -6, 0, 'happy'),
   (402, 'Bake a second batch in the oven', 4, 2, 5, 'happy'),
@@ -100,7 +100,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (602, 2, 6, '0', 62, 'A secret admirer left roses at the nest. Your dragon wants to fly out at midnight to find out who.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (602, 'Let it go, home before the moon sets', 10, -3, -4, 'happy'),
+  (602, 'Go, but home before the moon sets', 10, -3, -4, 'happy'),
   (602, 'Ask around the village by daylight', 3, 2, 5, 'happy'),
   (602, 'Forbid it; midnight is for sleeping', -10, 4, 7, 'angry');
 
@@ -108,11 +108,11 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (702, 2, 7, '0', 74, 'Your dragon has saved for a sunstone necklace for its sweetheart and is still a few coins short.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (702, 'Lend it the coins, to be paid back', 10, 0, 3, 'happy'),
-  (702, 'Let it earn them hauling firewood', 4, -6, 8, 'happy'),
+  (702, 'It can earn them hauling firewood', 4, -6, 8, 'happy'),
   (702, 'Suggest a gift it can make itself', -2, 2, 4, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (802, 2, 8, '0', 86, 'Your dragon wants to ask for its sweetheart''s claw in front of the whole village at the Valentine feast.');
+VALUES (802, 2, 8, '0', 86, 'At the Valentine feast, before the whole village, your dragon means to ask for its sweetheart''s claw.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (802, 'Help it rehearse every word', 8, 0, 6, 'happy'),
   (802, 'Suggest a quiet moment instead', -3, 2, 4, 'sad'),

@@ -7,10 +7,10 @@ VALUES (203, 3, 2, '0', 15, 'The first blossoms are out, and your little one kee
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (203, 'Keep it indoors until the wind drops', -6, 6, 3, 'sad'),
   (203, 'Brew it a mild nettle tea', 2, 8, -2, 'sick'),
-  (203, 'Let it play and sneeze away', 9, -6, -3, 'happy');
+  (203, 'Play on, sneezes and all', 9, -6, -3, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (303, 3, 3, '0', 27, 'Your dragon found a nest of speckled eggs in the hedge and is sure they are its new brothers and sisters.');
+VALUES (303, 3, 3, '0', 27, 'There is a nest of speckled eggs in the hedge, and your dragon is sure they are its new brothers and sisters.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (303, 'Explain whose eggs they really are', -5, 0, 6, 'sad'),
   (303, 'Let it keep watch from a distance', 8, 0, 2, 'happy'),
@@ -34,7 +34,7 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (603, 3, 6, '0', 63, 'The spring winds are strong, and your dragon wants to try a loop over the river gorge.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (603, 'Practise over the meadow first', 4, 4, 6, 'happy'),
-  (603, 'Let it try while you watch', 12, -10, -2, 'disturbed'),
+  (603, 'Try it now, with you watching', 12, -10, -2, 'disturbed'),
   (603, 'Ground it until the gales pass', -10, 6, 4, 'angry');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
@@ -70,7 +70,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (204, 4, 2, '0', 16, 'The egg hunt is on, and your toddler dragon keeps sitting on the chocolate eggs to hatch them.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (204, 'Let it try, it is very serious', 8, -2, -4, 'happy'),
+  (204, 'Wait with it; it is very serious', 8, -2, -4, 'happy'),
   (204, 'Show it what is inside one', 6, -4, 2, 'happy'),
   (204, 'Move it on to find more eggs', -4, 3, 5, 'disturbed');
 
@@ -82,7 +82,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (304, 'Share the carrots with the rabbits', -6, 0, 3, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (404, 4, 4, '0', 40, 'Your dragon ate the chocolate eggs meant for the village egg hunt, foil wrappers and all.');
+VALUES (404, 4, 4, '0', 40, 'The chocolate eggs for the village egg hunt have vanished, foil wrappers and all. Someone looks guilty.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (404, 'Mint tea and an early night', -2, 8, 0, 'vomitted'),
   (404, 'Make it help buy new ones', -8, 0, 9, 'angry'),
@@ -96,10 +96,10 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (504, 'Snap back at it, just once', -10, 0, 2, 'angry');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (604, 4, 6, '0', 64, 'Your dragon wants to hide the egg-hunt eggs on top of the church tower, where only dragons can reach.');
+VALUES (604, 4, 6, '0', 64, 'Only a dragon could reach the top of the church tower, and that is just where yours wants to hide the eggs.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (604, 'Only on the lowest roofs', 4, 0, 6, 'happy'),
-  (604, 'Let it; the young ones need a riddle', 10, -2, -6, 'happy'),
+  (604, 'Up it goes; the young need a riddle', 10, -2, -6, 'happy'),
   (604, 'Hide them on the ground like before', -6, 2, 4, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)

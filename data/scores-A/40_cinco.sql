@@ -14,7 +14,7 @@ VALUES (305, 5, 3, '0', 29, 'A piñata hangs in the square, and your dragon want
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (305, 'Wait in line with the other children', -4, 0, 8, 'sad'),
   (305, 'One small puff when its turn comes', 8, 0, 2, 'happy'),
-  (305, 'Let it torch the piñata', 10, -4, -10, 'disturbed');
+  (305, 'Torch the piñata, then', 10, -4, -10, 'disturbed');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (405, 5, 4, '0', 41, 'Your dragon wants to march in the fiesta parade wearing a paper hat it has spent all week making.');
@@ -31,7 +31,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (505, 'Pull the float alongside it yourself', 4, -4, 4, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (605, 5, 6, '0', 65, 'Your dragon has taken up the maracas and practises on the roof until long past midnight.');
+VALUES (605, 5, 6, '0', 65, 'Maracas have come into the house, and with them practice on the roof until long past midnight.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (605, 'Find it a teacher in the band', 8, 0, 4, 'happy'),
   (605, 'Only until the church bell rings nine', -2, 4, 6, 'sad'),
@@ -89,7 +89,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (406, 'Show it how to drum softly', 4, 0, 4, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (506, 6, 5, '0', 54, 'Your dragon has entered the tamale-eating contest against twenty hungry rivals.');
+VALUES (506, 6, 5, '0', 54, 'Twenty hungry rivals have entered the tamale-eating contest, and now your dragon has signed up too.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (506, 'Cheer it on to the last tamale', 12, -14, 0, 'vomitted'),
   (506, 'Agree on a limit before it starts', 4, -4, 6, 'happy'),

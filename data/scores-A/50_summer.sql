@@ -6,7 +6,7 @@
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (207, 7, 2, '0', 19, 'It is scorching outside, and your little dragon wants to spend the whole day asleep in the cold cellar.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (207, 'Let it sleep among the turnips', 8, -3, -2, 'happy'),
+  (207, 'A nap among the turnips is fine', 8, -3, -2, 'happy'),
   (207, 'Fill a tub in the shade for it', 6, 6, 0, 'happy'),
   (207, 'Out for lunch, no arguments', -8, 2, 6, 'angry');
 
@@ -18,7 +18,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (307, 'Skip swimming this summer', 4, -4, -4, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (407, 7, 4, '0', 43, 'Your dragon wants to sleep outside under the stars with its friends, all the way at the end of the meadow.');
+VALUES (407, 7, 4, '0', 43, 'A night under the stars with its friends, right at the far end of the meadow: may your dragon go?');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (407, 'Yes, with a lantern and blankets', 12, -2, -4, 'happy'),
   (407, 'Camp in the garden where you can hear', 4, 2, 6, 'happy'),
@@ -32,7 +32,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (507, 'Only if you come along too', -10, 4, 4, 'angry');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (607, 7, 6, '0', 67, 'Your dragon has been lying on the hot rocks for hours, and its scales are turning pale and dry.');
+VALUES (607, 7, 6, '0', 67, 'Hours on the hot rocks have left your dragon''s scales pale and dry, and it shows no sign of moving.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (607, 'Call it into the shade for cool water', -2, 8, 4, 'sad'),
   (607, 'Rub in some aloe and let it stay', 6, 2, -2, 'happy'),
@@ -63,7 +63,7 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (1007, 7, 10, '0', 115, 'Your old dragon wants to fly up to the cold mountain lake where it hatched, one more time.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (1007, 'Go together, resting on every peak', 12, -4, 2, 'happy'),
-  (1007, 'Let it make the trip alone', 10, -12, -6, 'sick'),
+  (1007, 'It can make the trip alone', 10, -12, -6, 'sick'),
   (1007, 'Bring it a jar of the lake''s water', -4, 4, 4, 'sad');
 
 -- August
@@ -83,7 +83,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (308, 'Ban it from the orchard for a week', -8, 6, 4, 'angry');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (408, 8, 4, '0', 44, 'Your dragon has lost the ring toss at the summer fair nine times and wants just one more go.');
+VALUES (408, 8, 4, '0', 44, 'Nine goes at the ring toss at the summer fair, and nine misses. Your dragon wants just one more try.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (408, 'One last coin, then home', 4, 0, 4, 'happy'),
   (408, 'As many goes as it takes', 10, 0, -10, 'happy'),
@@ -118,7 +118,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (808, 'Dig a new well with its claws', -4, -6, 2, 'disturbed');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (908, 8, 9, '0', 104, 'Your dragon found an injured hawk by the road and wants to nurse it back to health in the cave.');
+VALUES (908, 8, 9, '0', 104, 'An injured hawk lay by the road, and your dragon has carried it home to nurse it in the cave.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (908, 'Help it splint the wing', 10, -2, 4, 'happy'),
   (908, 'Take the hawk to the healer', 2, 2, 6, 'happy'),

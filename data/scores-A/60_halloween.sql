@@ -11,9 +11,9 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (209, 'Play a game of ghost hide-and-seek', 10, 0, -4, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (309, 9, 3, '0', 33, 'Your dragon carved its very first pumpkin with its claws and wants to light it with its own flame.');
+VALUES (309, 9, 3, '0', 33, 'Its very first pumpkin, carved with its own claws! Now it wants to light it with its own flame.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (309, 'Let it, with you holding the lid', 8, 0, 4, 'happy'),
+  (309, 'Yes, with you holding the lid', 8, 0, 4, 'happy'),
   (309, 'Use a candle from the kitchen', -4, 2, 6, 'sad'),
   (309, 'Let it breathe on it as hard as it can', 12, -4, -8, 'disturbed');
 
@@ -71,7 +71,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
 VALUES (210, 10, 2, '0', 22, 'Your toddler''s first Halloween: the neighbours'' masks have made it burst into tears.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
-  (210, 'Let it try a mask on itself', 8, 0, 2, 'happy'),
+  (210, 'Find a mask for it to try on', 8, 0, 2, 'happy'),
   (210, 'Take it home early with cocoa', 4, 4, -2, 'sad'),
   (210, 'Stay out; it will get used to it', -8, 0, 6, 'disturbed');
 
@@ -83,7 +83,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (310, 'Two streets and a lantern race home', 6, 2, 2, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (410, 10, 4, '0', 46, 'Your dragon came home with a sack of sweets bigger than itself and wants to eat them all tonight.');
+VALUES (410, 10, 4, '0', 46, 'Home from trick-or-treating with a sack of sweets bigger than itself, it wants to eat the lot tonight.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (410, 'Three tonight, the rest in a tin', 2, 4, 6, 'happy'),
   (410, 'It is Halloween: eat away', 14, -14, -4, 'vomitted'),
@@ -111,7 +111,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (710, 'Go trick-or-treating with friends', 10, 0, -8, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (810, 10, 8, '0', 94, 'Your dragon is building a haunted house for the village children, and it has become very, very scary.');
+VALUES (810, 10, 8, '0', 94, 'The haunted house your dragon is building for the village children has become very, very scary.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (810, 'Keep it scary; the children love it', 12, -2, -4, 'happy'),
   (810, 'Add a lit path for the little ones', 6, 0, 6, 'happy'),

@@ -14,7 +14,7 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (311, 11, 3, '0', 35, 'The pond froze over in the night, and your dragon wants to slide across it right away.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (311, 'Test the ice together first', 4, 4, 6, 'happy'),
-  (311, 'Let it slide; the ice looks thick', 12, -8, -4, 'sick'),
+  (311, 'Slide away; the ice looks thick', 12, -8, -4, 'sick'),
   (311, 'No ice until the frost is deep', -8, 4, 4, 'angry');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
@@ -49,7 +49,7 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (811, 11, 8, '0', 95, 'In the short grey days your dragon keeps dozing off, and it has skipped two meals this week.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (811, 'Wake it for every meal', -6, 8, 6, 'angry'),
-  (811, 'Let it doze; dragons slow in winter', 6, -6, -2, 'happy'),
+  (811, 'Dragons slow down in winter; let it be', 6, -6, -2, 'happy'),
   (811, 'Take it flying at noon, in the sun', 8, 4, -4, 'happy');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
@@ -72,7 +72,7 @@ INSERT INTO questions (question_id, month, question_level, ext2, question_order,
 VALUES (212, 12, 2, '0', 24, 'Your little one tore open all the presents under the tree, four days early.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (212, 'Wrap them up again together', -4, 0, 8, 'sad'),
-  (212, 'Let it play with the paper', 10, 0, -6, 'happy'),
+  (212, 'The paper is the best bit; play on', 10, 0, -6, 'happy'),
   (212, 'Hide the rest up in the attic', -6, 2, 4, 'angry');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
@@ -83,7 +83,7 @@ INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome)
   (312, 'Offer the singers cocoa instead', -4, 4, 2, 'sad');
 
 INSERT INTO questions (question_id, month, question_level, ext2, question_order, question)
-VALUES (412, 12, 4, '0', 48, 'Your dragon built a snow dragon in the yard and wants to sleep curled up beside it all night.');
+VALUES (412, 12, 4, '0', 48, 'A snow dragon stands in the yard now, and its maker wants to sleep curled up beside it all night.');
 INSERT INTO answers (question_id, answer, happiness, health, obedience, outcome) VALUES
   (412, 'Pitch a warm tent beside it', 10, -4, -2, 'happy'),
   (412, 'Say goodnight to it, then bed', -4, 4, 6, 'sad'),

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -204,6 +205,8 @@ const BrokenCase kBrokenCases[] = {
                                                 "answer_id = 8",
      nullptr, "answers row answer_id=8 (question_id=201): best on happiness, health and obedience"},
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenContent : public testing::TestWithParam<BrokenCase> {};
 
