@@ -49,7 +49,7 @@ bool DBUserInfo::Init(int primarykey) {
     return true;
 }
 
-int DBUserInfo::InsertIntoDatabase() { return Users::InsertRecord(*this); }
+int DBUserInfo::InsertIntoDatabase() const { return Users::InsertRecord(*this); }
 
 void DBUserInfo::UpdateDatabase(bool isScorebarUpdate) {
     (void)isScorebarUpdate;

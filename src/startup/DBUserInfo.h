@@ -30,7 +30,7 @@ public:
     bool Init(int primarykey);
 
     // Writes every column but `uid`; returns the key the database assigned (the record's uid is untouched).
-    int InsertIntoDatabase();
+    int InsertIntoDatabase() const;
     // Overwrites the row with this uid (none: no change), then recomputes the derived fields.
     void UpdateDatabase(bool isScorebarUpdate);
 
