@@ -2,10 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Prefs.h"
 #include "engine/ProcessState.h"
-#include "startup/Constants.h"
-#include "startup/DomainType.h"
+#include "startup/AppDelegate.h"
 #include "store/DatabaseFile.h"
 
 DatabaseManager* DatabaseManager::Instance = nullptr;
@@ -20,13 +18,6 @@ engine::ResetHook resetDatabaseManager([] {
     Shared().reset();
     DatabaseManager::Instance = nullptr;
 });
-
-// The domain rule of the start-up singleton ("DomainId" 2 and 4 are domain B), read here directly so the
-// store opens without the start-up objects existing (tests, tools).
-DomainType CurrentDomain() {
-    const int domain = engine::Prefs::GetInt(Constants::domainId, 0);
-    return domain == 2 || domain == 4 ? DomainType::B : DomainType::A;
-}
 
 }  // namespace
 
@@ -44,7 +35,7 @@ std::unique_ptr<DatabaseManager> DatabaseManager::Create(bool replaceDBFile) {
 bool DatabaseManager::Init(bool replaceDBFile) {
     if (!Instance) Instance = this;
     try {
-        const char* catalogue = CurrentDomain() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
+        const char* catalogue = AppDelegate::GetDomainType() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
         dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile);
         databaseBinary = &dataServiceLocal->connection();
         dataService = std::make_unique<DataService>("scores.sqlite", false);
