@@ -36,13 +36,21 @@ struct LoaderTest : ::testing::Test {
         held.holdAnswers = true;
         sdk::RemoteConfigService::Configure(held);
         content::BuildPanelSwitcher(scene);
-        content::BuildLoadingPanel(scene);
+        BuildPanel();
     }
+    // The panel's objects are gone once it closes; they are looked up by id from then on.
+    void BuildPanel() {
+        content::BuildLoadingPanel(scene);
+        panelId = scene.loadingPanel->id();
+        loaderId = scene.loader->id();
+    }
+    engine::ObjectId panelId = 0, loaderId = 0;
 
     GameLoader* Loader() const {
-        return Engine::Instance().IsAlive(scene.loader->id()) ? scene.loader->GetComponent<GameLoader>() : nullptr;
+        GameObject* loader = Engine::Instance().Find(loaderId);
+        return loader ? loader->GetComponent<GameLoader>() : nullptr;
     }
-    bool PanelAlive() const { return Engine::Instance().IsAlive(scene.loadingPanel->id()); }
+    bool PanelAlive() const { return Engine::Instance().IsAlive(panelId); }
     engine::Image* Bar() const { return scene.loadingPanel->FindDescendant(content::kProgressBarName)->GetComponent<engine::Image>(); }
     engine::Text* Line() const { return scene.loadingPanel->FindDescendant(content::kLoadingTextName)->GetComponent<engine::Text>(); }
 
@@ -168,7 +176,7 @@ TEST_F(LoaderTest, LaterPanelInTheSameProcessClosesAtOnce) {
     Loader()->OnLoadingCompleted();
     while (PanelAlive()) Tick();
 
-    content::BuildLoadingPanel(scene);
+    BuildPanel();
     Tick();
     EXPECT_FALSE(PanelAlive());
     EXPECT_EQ(ChildNames(scene.animationCanvas),
