@@ -13,7 +13,7 @@
 // it this loader and everything it still had running.
 class GameLoader : public engine::Component {
 public:
-    // The loader created last; read by nobody, kept as the game has always kept it.
+    // The loader created last; nothing reads it.
     static GameLoader* Instance();
     // Once a loading has ended the process never loads again: a later panel closes as soon as it starts.
     static bool loadCompleted();
