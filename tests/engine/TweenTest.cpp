@@ -124,12 +124,13 @@ TEST_F(TweenTest, DestroyingTheObjectEndsItsTweensWithoutTheirCallbacks) {
 
     // Destroyed in the very frame the tween would have ended: the object is gone, so no callback.
     GameObject* emoji = GameObject::Create("Emoji");
+    const engine::ObjectId emojiId = emoji->id();
     auto* destroyer = emoji->AddComponent<Destroyer>();
     Tick(0.0);
     Tweens::MoveY(emoji->transform(), 20.0f, 0.5).OnComplete([&] { ++completed; });
     destroyer->armed = true;
     Tick(0.5);
-    EXPECT_FALSE(Engine::Instance().IsAlive(emoji->id()));
+    EXPECT_FALSE(Engine::Instance().IsAlive(emojiId));
     EXPECT_EQ(completed, 0);
 }
 
