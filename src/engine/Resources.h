@@ -19,6 +19,7 @@ class GameObject;
 // everyone who loads it (the scene's sky is one such material).
 class Resources {
 public:
+    // Registering again under a path replaces the asset; registering null removes it.
     template <typename T>
     static void Register(const std::string& path, std::shared_ptr<T> asset) {
         Put(typeid(T), path, std::static_pointer_cast<void>(std::move(asset)));
