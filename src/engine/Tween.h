@@ -53,7 +53,8 @@ private:
 // and before LateUpdate. A tween started during a frame takes its first step in the next frame, and on
 // every step its progress is the game time since it was started (less its delay) over its duration, so
 // it lands on its end value in the first frame at or after start + delay + duration, and completes there.
-// A tween whose object is destroyed (Destroy called) ends at once, without its callback.
+// A tween whose object is destroyed (Destroy called) ends at once, without its callback; a hidden object's
+// tweens keep running, so a panel shown again finds them where game time has taken them.
 //
 // Moves and scales ease out (Ease::OutQuad) unless told otherwise; shakes run linearly through their
 // vibrations and end exactly where they began.
