@@ -56,8 +56,10 @@ void RunWorker() {
             continue;
         }
         auto first = w.jobs.begin();
-        if (Clock::now() < first->first) {
-            w.changed.wait_until(lock, first->first);
+        // A copy: while this waits, Stop() may clear the jobs and free the node the time sits in.
+        const Clock::time_point due = first->first;
+        if (Clock::now() < due) {
+            w.changed.wait_until(lock, due);
             continue;
         }
         auto job = std::move(first->second);
