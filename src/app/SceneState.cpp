@@ -77,11 +77,15 @@ std::string ToJson(const SceneView& view) {
     else
         out += "null";
     out += ",\"panels\":[";
-    for (std::size_t i = 0; i < view.panels.size(); ++i) out += (i ? "," : "") + JsonString(view.panels[i]);
+    for (std::size_t i = 0; i < view.panels.size(); ++i) {
+        if (i) out += ',';
+        out += JsonString(view.panels[i]);
+    }
     out += "],\"ui\":[";
     for (std::size_t i = 0; i < view.ui.size(); ++i) {
         const auto& e = view.ui[i];
-        out += (i ? ",{" : "{") + fmt::format("\"object\":{}", JsonString(e.object));
+        out += i ? ",{" : "{";
+        out += "\"object\":" + JsonString(e.object);
         if (e.text) out += ",\"text\":" + JsonString(*e.text);
         if (e.fill) out += ",\"fill\":" + Number(*e.fill);
         if (e.interactable) out += fmt::format(",\"button\":true,\"interactable\":{}", *e.interactable);

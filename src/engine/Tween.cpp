@@ -236,7 +236,7 @@ void Apply(State& s, Transform& t, float progress) {
         }
         case Kind::LocalMove: t.localPosition = glm::mix(s.from, s.to, e); break;
         case Kind::Path: {
-            glm::vec3 direction;
+            glm::vec3 direction(0.0f, 0.0f, 1.0f);
             t.SetPosition(progress >= 1.0f && !s.polyline.empty() ? s.polyline.back() : PathPoint(s, e, &direction));
             if (progress < 1.0f) Orient(t, s.pathMode, direction);
             break;
