@@ -99,7 +99,8 @@ int RunGame(const Options& options) {
 
     const std::uint64_t seed = options.seed ? *options.seed : settings.seed ? *settings.seed : std::random_device{}();
     engine::Random::InitState(seed);
-    engine::Log::Info(fmt::format("Hatchling Yard {} starting, seed {}", engine::Application::Version(), seed));
+    engine::Log::WriteQuietly(engine::LogLevel::Info,
+                              fmt::format("Hatchling Yard {} starting, seed {}", engine::Application::Version(), seed));
 
     std::unique_ptr<WindowFrontEnd> window;
     if (!options.headless && !script) {

@@ -123,7 +123,7 @@ void Engine::Guard(const GameObject& object, const char* what, const std::functi
     try {
         fn();
     } catch (const FatalError& e) {
-        Log::Error(fmt::format("{}: exception in {}: {}", object.name, what, e.what()));
+        Log::WriteQuietly(LogLevel::Error, fmt::format("{}: exception in {}: {}", object.name, what, e.what()));
         if (!Instance().fatal_) Instance().fatal_ = e.what();
     } catch (const std::exception& e) {
         Log::Error(fmt::format("{}: exception in {}: {}", object.name, what, e.what()));

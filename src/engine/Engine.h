@@ -50,7 +50,8 @@ public:
     std::int64_t physicsSteps() const { return physicsSteps_; }
 
     // Runs fn, catching and logging an exception with the object's name and what was being called.
-    // An engine::FatalError is logged the same way and its message kept in FatalMessage().
+    // An engine::FatalError goes to the log file only (the front-end tells the player) and its message is
+    // kept in FatalMessage().
     static void Guard(const GameObject& object, const char* what, const std::function<void()>& fn);
 
     // The first fatal error caught since the last Clear(), if any; front-ends stop the game on it.

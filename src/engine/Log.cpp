@@ -41,13 +41,16 @@ void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warn(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view message) { Emit(level, message, true); }
+void Log::WriteQuietly(LogLevel level, std::string_view message) { Emit(level, message, false); }
+
+void Log::Emit(LogLevel level, std::string_view message, bool console) {
     std::string line(message);
     std::map<int, Sink> sinks;
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
+        if (console && s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
         if (s.file) {
             auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
             std::tm tm{};

@@ -15,6 +15,8 @@ public:
     static void Warn(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // The file and the sinks only: for a line the front-end is about to show the player in its own words.
+    static void WriteQuietly(LogLevel level, std::string_view message);
 
     // Sinks see every line after it is written; tests record lines through them. Returns an id for RemoveSink.
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -26,6 +28,9 @@ public:
     static void CloseFile();
     // Front-ends that own the terminal (text mode) can quiet stderr; the file and sinks still get everything.
     static void SetStderrEnabled(bool enabled);
+
+private:
+    static void Emit(LogLevel level, std::string_view message, bool console);
 };
 
 }  // namespace engine
