@@ -93,6 +93,8 @@ struct WindowFrontEnd::Impl {
         std::string panels;
         for (const auto& p : view.panels) panels += (panels.empty() ? "" : ", ") + p;
         y += Text(font, panels.empty() ? "No panel open" : panels, 32, y, dim, false) + 16;
+        if (view.ui.empty())
+            Text(font, "Nothing on this panel can be pressed yet.", width / 2, height / 2, dim, true);
         for (const auto& e : view.ui) {
             if (y > height - 40) break;
             if (e.interactable) {
