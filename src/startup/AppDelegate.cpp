@@ -14,6 +14,7 @@
 #include "engine/ProcessState.h"
 #include "engine/Ref.h"
 #include "startup/Constants.h"
+#include "store/BadDatabaseFile.h"
 #include "store/DatabaseManager.h"
 #include "store/Table.h"
 #include "store/users.h"
@@ -40,8 +41,20 @@ void AppDelegate::Awake() {
         return;
     }
     sharedInstance = this;
+    const bool hadVersion = engine::Prefs::HasKey(Constants::dbVersionString);
+    const float previousVersion = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);
     const bool replace = CanReplaceDBFile();
-    DatabaseManager::sharedManager(replace);
+    try {
+        DatabaseManager::sharedManager(replace);
+    } catch (const store::BadDatabaseFile&) {
+        // The new catalogue never got into place. Recording its version anyway would make every later start
+        // of this version keep the old catalogue, even once the installation is repaired.
+        if (replace) {
+            if (hadVersion) engine::Prefs::SetFloat(Constants::dbVersionString, previousVersion);
+            else engine::Prefs::DeleteKey(Constants::dbVersionString);
+        }
+        throw;
+    }
 }
 
 void AppDelegate::Start() {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -237,6 +238,42 @@ TEST_F(StartupTest, CatalogueFollowsTheApplicationVersion) {
         ASSERT_EQ(player.Users().size(), 1u);
         EXPECT_EQ(player.Users()[0].coins, 4321);
     }
+}
+
+TEST_F(StartupTest, UpgradeWithABrokenCatalogueKeepsTheOldVersionSoARepairedInstallReplacesIt) {
+    Launch("1.4");
+    const std::string goodPackage = engine::Application::PackagedFilesPath();
+    Quit();
+    {
+        RawFile catalogue(File("scores-A.sqlite"));
+        catalogue.Exec("CREATE TABLE installed_marker (x INTEGER)");
+    }
+    const fs::path broken = fs::path(dir.path()) / "broken-package";
+    fs::create_directories(broken);
+    fs::copy_file(fs::path(goodPackage) / "scores.sqlite", broken / "scores.sqlite");
+    std::ofstream(broken / "scores-A.sqlite") << "half a download";
+
+    engine::ProcessState::ResetAll();
+    engine::Log::SetStderrEnabled(false);
+    engine::Application::SetPersistentDataPath(dir.path());
+    engine::Application::SetPackagedFilesPath(broken.string());
+    engine::Application::SetVersionOverride("1.5");
+    content::BuildMainScene();
+    ASSERT_TRUE(Engine::Instance().FatalMessage());
+    EXPECT_NE(Engine::Instance().FatalMessage()->find("scores-A.sqlite"), std::string::npos);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(Constants::dbVersionString), 1.4f);
+    Quit();
+    {
+        RawFile catalogue(File("scores-A.sqlite"));
+        EXPECT_TRUE(catalogue.HasTable("installed_marker"));
+    }
+
+    Launch("1.5");
+    EXPECT_FALSE(Engine::Instance().FatalMessage());
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(Constants::dbVersionString), 1.5f);
+    Quit();
+    RawFile catalogue(File("scores-A.sqlite"));
+    EXPECT_FALSE(catalogue.HasTable("installed_marker"));
 }
 
 TEST_F(StartupTest, UnreadableVersionStillStartsWithoutRecordingIt) {
