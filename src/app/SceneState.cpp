@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Json.h"
+#include "sdk/EventTrace.h"
 #include "content/MainScene.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -73,20 +73,20 @@ std::string ToJson(const SceneView& view) {
     std::string out = fmt::format("{{\"frame\":{},\"time\":{},\"loading\":", view.frame, Number(view.time));
     if (view.loading)
         out += fmt::format("{{\"progress\":{},\"text\":{}}}", Number(view.loading->progress),
-                           JsonString(view.loading->text));
+                           sdk::JsonQuote(view.loading->text));
     else
         out += "null";
     out += ",\"panels\":[";
     for (std::size_t i = 0; i < view.panels.size(); ++i) {
         if (i) out += ',';
-        out += JsonString(view.panels[i]);
+        out += sdk::JsonQuote(view.panels[i]);
     }
     out += "],\"ui\":[";
     for (std::size_t i = 0; i < view.ui.size(); ++i) {
         const auto& e = view.ui[i];
         out += i ? ",{" : "{";
-        out += "\"object\":" + JsonString(e.object);
-        if (e.text) out += ",\"text\":" + JsonString(*e.text);
+        out += "\"object\":" + sdk::JsonQuote(e.object);
+        if (e.text) out += ",\"text\":" + sdk::JsonQuote(*e.text);
         if (e.fill) out += ",\"fill\":" + Number(*e.fill);
         if (e.interactable) out += fmt::format(",\"button\":true,\"interactable\":{}", *e.interactable);
         out += "}";
