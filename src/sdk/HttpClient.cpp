@@ -221,10 +221,15 @@ void HttpClient::Run() {
 
         int waitMs = 1000;
         bool draining = false;
+        bool slotsFreed = false;
         {
             std::lock_guard lock(mutex_);
             draining = stopping_;
+            slotsFreed = !queue_.empty() && running_ < options_.maxRunning;
         }
+        // The completions above made room for queued requests; their wake-ups were used up when they were
+        // queued, so waiting now would leave them idle until the poll times out.
+        if (slotsFreed) continue;
         if (draining && live.empty()) continue;  // the top of the loop ends or starts what is queued
         if (draining) {
             auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ -

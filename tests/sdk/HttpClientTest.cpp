@@ -190,6 +190,19 @@ TEST(HttpClient, ShutdownLetsQuickRequestsFinishWithinTheGrace) {
     EXPECT_EQ(server.Requests().size(), 10u);
 }
 
+TEST(HttpClient, QueuedRequestsStartAsSoonAsARunningOneEnds) {
+    hytest::RecordingHttpServer server;
+    Completions done;
+    sdk::HttpClientOptions options;
+    options.maxRunning = 1;
+    HttpClient client(options);
+    constexpr std::size_t kRequests = 20;
+    for (std::size_t i = 0; i < kRequests; ++i)
+        ASSERT_TRUE(client.Get(server.BaseUrl() + "t?i=" + std::to_string(i), done.Callback()));
+    // A worker that idled until its poll timed out between requests would need 19 s or more for these.
+    EXPECT_TRUE(done.WaitFor(kRequests, 8s)) << done.Results().size() << " of " << kRequests << " answered";
+}
+
 TEST(HttpClient, ReportsBeyondTheBoundAreDroppedWithOneLineEach) {
     hytest::RecordingHttpServer server;
     server.Stall();
