@@ -252,7 +252,12 @@ int main(int argc, char** argv) {
 
                 std::string when = UtcNow();
                 std::string line = when + " " + table;
-                for (const auto& [name, value] : r.query) line += " " + ShownValue(name) + "=" + ShownValue(value);
+                for (const auto& [name, value] : r.query) {
+                    line += ' ';
+                    line += ShownValue(name);
+                    line += '=';
+                    line += ShownValue(value);
+                }
                 std::lock_guard lock(mutex);
                 std::string error;
                 if (!store.Add(when, table, r, error)) {
