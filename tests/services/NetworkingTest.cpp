@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "app/TelemetrySettings.h"
+#include "content/MainScene.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
 #include "sdk/DeviceInfo.h"
+#include "sdk/RemoteConfigService.h"
 #include "services/Networking.h"
 #include "support/RecordingHttpServer.h"
 #include "support/TempDataDir.h"
@@ -475,6 +478,26 @@ TEST_F(NetworkingTest, AFailedReportWritesThreeConsoleLinesOnceAndIsNotRetried) 
         EXPECT_EQ(engine::Prefs::GetInt("numberOfSessionPlayed", -1), 1);
     }
     EXPECT_EQ(erroring.Requests().size(), 3u);
+}
+
+TEST_F(NetworkingTest, TheLoadingScreenOpensTheSessionAfterItsShortWait) {
+    sdk::RemoteConfigBehaviour held;
+    held.holdAnswers = true;  // the loading screen stays up for the whole test
+    sdk::RemoteConfigService::Configure(held);
+    content::MainScene scene;
+    content::BuildPanelSwitcher(scene);
+    content::BuildLoadingPanel(scene);
+
+    while (engine::Time::time < 0.18) engine::Engine::Instance().Tick(1.0 / 60.0);
+    EXPECT_EQ(engine::Prefs::GetInt("numberOfSessionPlayed", 0), 0);
+    EXPECT_EQ(Networking::PendingRequests(), 0u);
+    while (engine::Time::time < 0.25) engine::Engine::Instance().Tick(1.0 / 60.0);
+    EXPECT_EQ(engine::Prefs::GetInt("numberOfSessionPlayed", 0), 1);
+
+    auto requests = Flush();
+    ASSERT_EQ(requests.size(), 2u);
+    Only(requests, "send_unpaid_user_session_activity");
+    Only(requests, "send_unpaid_user_current_status");
 }
 
 // Sends a play-step report from every frame, as the HUD does on each press.
