@@ -17,7 +17,7 @@
 #include "engine/ProcessState.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/UrlQuery.h"
-#include "startup/DomainType.h"
+#include "startup/AppDelegate.h"
 
 namespace {
 
@@ -80,11 +80,7 @@ std::string WithoutSpaces(std::string text) {
     return text;
 }
 
-// The same rule as the start-up singleton's domain: 2 and 4 are domain B, everything else A.
-int Domain() {
-    const int stored = engine::Prefs::GetInt("DomainId", 0);
-    return static_cast<int>(stored == 2 || stored == 4 ? DomainType::B : DomainType::A);
-}
+int Domain() { return static_cast<int>(AppDelegate::GetDomainType()); }
 
 sdk::DeviceFacts Device() { return sdk::DeviceInfo::Current(engine::Application::PersistentDataPath()); }
 
