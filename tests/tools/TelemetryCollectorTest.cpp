@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <regex>
 #include <string>
@@ -175,6 +178,35 @@ TEST_F(TelemetryCollectorTest, PrintsAndStoresEachReportAndRefusesOtherPaths) {
     EXPECT_EQ(rows[0][2], "{\"udid\":\"dev&1\",\"Play_Start_Date\":\"1700000000\",\"c5\":\"Model=X#1\",\"c6\":\"caf\xC3\xA9\"}");
     EXPECT_EQ(rows[0][3], "Model=X#1");
     EXPECT_EQ(rows[1][0], "rewarded_ad_status");
+}
+
+TEST_F(TelemetryCollectorTest, AGamePointedAtItShowsTheSessionsReports) {
+    Collector collector({"--port", "0", "--db", db_.string()});
+    std::smatch m;
+    std::string banner = collector.ReadLine();
+    ASSERT_TRUE(std::regex_search(banner, m, std::regex(R"(http://127\.0\.0\.1:\d+/)"))) << banner;
+
+    const fs::path work = fs::temp_directory_path() / ("hy-collector-game-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    std::ofstream(work / "telemetry.toml") << "[telemetry]\nserver_url = \"" << m[0] << "\"\n";
+    std::ofstream(work / "script.txt") << "wait 1\nquit\n";
+    const std::string command = std::string(HY_EXE_PATH) + " --headless --fast --data-dir " + (work / "data").string() +
+                                " --config " + (work / "telemetry.toml").string() + " --script " +
+                                (work / "script.txt").string() + " > " + (work / "game.out").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+
+    std::vector<std::string> tables;
+    for (int i = 0; i < 2; ++i) {
+        std::string line = collector.ReadLine();
+        std::smatch t;
+        if (std::regex_search(line, t, std::regex(R"(^\S+ (\S+) udid=[0-9a-f]{32} )"))) tables.push_back(t[1]);
+        else ADD_FAILURE() << "unexpected line: " << line;
+    }
+    std::sort(tables.begin(), tables.end());
+    EXPECT_EQ(tables, (std::vector<std::string>{"send_unpaid_user_current_status", "send_unpaid_user_session_activity"}));
+    EXPECT_EQ(collector.Stop(), 0);
+    fs::remove_all(work);
 }
 
 TEST_F(TelemetryCollectorTest, ABadCommandLineIsRefused) {
