@@ -4,11 +4,8 @@
 #include <charconv>
 #include <chrono>
 #include <mutex>
-#include <optional>
 #include <string_view>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/Application.h"
 #include "engine/DebugLog.h"
@@ -31,7 +28,7 @@ struct Sender {
         o.totalTimeout = std::chrono::seconds(15);
         o.maxWaiting = 64;
         o.maxRunning = 4;
-        // Quitting must feel instant: what has not gone out by then is lost, as any failed report is.
+        // Quit waits no longer than this for reports still out; one that misses it is lost like a failed one.
         o.shutdownGrace = std::chrono::milliseconds(1000);
         return o;
     }();
