@@ -1,3 +1,4 @@
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -15,6 +16,14 @@
 #include "support/TempDataDir.h"
 
 namespace {
+
+// The clock the game stamps with. std::time may read a coarser kernel clock that lags it by a few
+// milliseconds, which across a second boundary would put the game's stamp "after" the test's.
+long long WallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 
 using engine::Prefs;
 using Pieces = std::vector<std::string>;
@@ -41,9 +50,9 @@ TEST(AppDelegateHelpers, SplitDropsEmptyPieces) {
 }
 
 TEST(AppDelegateHelpers, TimeIsWholeSecondsSince1970) {
-    const auto before = static_cast<long long>(std::time(nullptr));
+    const auto before = WallSeconds();
     const auto now = static_cast<long long>(AppDelegate::GetTime());
-    const auto after = static_cast<long long>(std::time(nullptr));
+    const auto after = WallSeconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
 }

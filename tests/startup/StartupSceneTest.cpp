@@ -1,3 +1,4 @@
+#include <chrono>
 #include <sqlite3.h>
 
 #include <ctime>
@@ -23,6 +24,14 @@
 #include "support/TempDataDir.h"
 
 namespace {
+
+// The clock the game stamps with. std::time may read a coarser kernel clock that lags it by a few
+// milliseconds, which across a second boundary would put the game's stamp "after" the test's.
+long long WallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 
 namespace fs = std::filesystem;
 using engine::Engine;
@@ -137,9 +146,9 @@ struct StartupTest : ::testing::Test {
 };
 
 TEST_F(StartupTest, FirstStartInstallsBothFilesAndCreatesTheProfile) {
-    const int before = static_cast<int>(std::time(nullptr));
+    const int before = static_cast<int>(WallSeconds());
     Launch("1.5");
-    const int after = static_cast<int>(std::time(nullptr));
+    const int after = static_cast<int>(WallSeconds());
 
     EXPECT_TRUE(fs::exists(File("scores-A.sqlite")));
     EXPECT_TRUE(fs::exists(File("scores.sqlite")));
@@ -182,7 +191,7 @@ TEST_F(StartupTest, LaterStartOnlyStampsTheVisit) {
                     "VALUES ('other', 5, 5, 5, 5, 5, 5)");
         first = player.Users();
     }
-    const int before = static_cast<int>(std::time(nullptr));
+    const int before = static_cast<int>(WallSeconds());
     Launch("1.5");
     EXPECT_TRUE(CopyLines().empty());
     EXPECT_EQ(AppDelegate::SharedManager()->userInfo.coins, 77);
