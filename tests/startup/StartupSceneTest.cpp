@@ -1,6 +1,6 @@
-#include <chrono>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
