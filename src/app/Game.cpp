@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +117,9 @@ int RunGame(const Options& options) {
         if (window) {
             code = window->Run();
         } else {
+            if (!script && isatty(STDIN_FILENO))
+                std::cout << "Hatchling Yard " << engine::Application::Version()
+                          << ", text mode. Type help for the commands; Ctrl-D or quit ends the game.\n";
             auto input = script ? CommandInput::FromLines(std::move(*script)) : CommandInput::FromStream(std::cin);
             TextFrontEnd text(*input, std::cout, std::cerr, !options.fast);
             code = text.Run();
