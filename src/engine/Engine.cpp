@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -243,14 +244,9 @@ void Engine::Resume(SequenceEntry& e) {
     e.running = false;
     auto& p = e.handle.promise();
     if (p.error) {
-        try {
-            std::rethrow_exception(p.error);
-        } catch (const std::exception& ex) {
-            Log::Error(fmt::format("{}: exception in sequence: {}", e.owner->name(), ex.what()));
-        } catch (...) {
-            Log::Error(fmt::format("{}: exception in sequence", e.owner->name()));
-        }
-        p.error = nullptr;
+        // Logged like any other callback's, so a fatal error raised inside a sequence still stops the game.
+        std::exception_ptr error = std::exchange(p.error, nullptr);
+        Guard(e.owner->gameObject(), "sequence", [&error] { std::rethrow_exception(error); });
         e.stopped = true;
     }
     if (e.handle.done()) e.stopped = true;

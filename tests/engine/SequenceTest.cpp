@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/FatalError.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "support/TempDataDir.h"
@@ -43,6 +44,10 @@ struct Host : engine::Component {
     Sequence Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("fruit missed");
+    }
+    Sequence LoadsABrokenCatalogue() {
+        co_await engine::NextFrame();
+        throw engine::FatalError("scores.sqlite: file is not a database");
     }
 };
 
@@ -145,6 +150,15 @@ TEST_F(SequenceTest, ExceptionInASequenceIsLoggedAndEndsOnlyThatSequence) {
     EXPECT_NE(errors[0].find("Host"), std::string::npos);
     EXPECT_NE(errors[0].find("fruit missed"), std::string::npos);
     EXPECT_EQ(host->log, std::vector<std::string>{"still runs"});
+}
+
+TEST_F(SequenceTest, AFatalErrorInASequenceIsKeptForTheFrontEnd) {
+    host->StartSequence(host->LoadsABrokenCatalogue());
+    EXPECT_FALSE(Engine::Instance().FatalMessage());
+    Tick();
+    ASSERT_TRUE(Engine::Instance().FatalMessage());
+    EXPECT_EQ(*Engine::Instance().FatalMessage(), "scores.sqlite: file is not a database");
+    EXPECT_EQ(Engine::Instance().SequenceCount(), 0u);
 }
 
 }  // namespace
