@@ -347,8 +347,9 @@ void Engine::DestroyNow(GameObject& object) {
         Component* raw = c.get();
         Guard(object, "OnDestroy", [raw] { raw->OnDestroy(); });
     }
-    // OnDestroy may have added children; they go too.
+    // OnDestroy may have added children or started sequences; they go too, before the components are freed.
     while (!object.transform().children().empty()) DestroyNow(object.transform().children().back()->gameObject());
+    for (auto& c : object.components_) StopAllSequences(*c);
     object.transform().SetParent(nullptr);
     byId_.erase(object.id());
     joining_.erase(std::remove(joining_.begin(), joining_.end(), &object), joining_.end());

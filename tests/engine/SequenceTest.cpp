@@ -161,4 +161,26 @@ TEST_F(SequenceTest, AFatalErrorInASequenceIsKeptForTheFrontEnd) {
     EXPECT_EQ(Engine::Instance().SequenceCount(), 0u);
 }
 
+TEST_F(SequenceTest, ASequenceStartedWhileItsObjectIsBeingDestroyedEndsWithIt) {
+    // A farewell that is still waiting when its object goes must never resume on the freed component.
+    struct Farewell : engine::Component {
+        int* waved;
+        explicit Farewell(int* w) : waved(w) {}
+        Sequence Wave() {
+            co_await engine::NextFrame();
+            ++*waved;
+        }
+        void OnDestroy() override { StartSequence(Wave()); }
+    };
+    int waved = 0;
+    GameObject* leaving = GameObject::Create("Leaving");
+    leaving->AddComponent<Farewell>(&waved);
+    Tick();
+    engine::Destroy(leaving);
+    Tick();
+    EXPECT_EQ(Engine::Instance().SequenceCount(), 0u);
+    for (int i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(waved, 0);
+}
+
 }  // namespace
