@@ -24,30 +24,15 @@ public:
             sqlite3_close(db_);
             throw std::runtime_error(fmt::format("{}: cannot open the preferences: {}", path_, msg));
         }
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
-        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
-        sqlite3_stmt* st = Prepare("SELECT key, kind, value FROM prefs");
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            if (kind == "int") values_[key] = sqlite3_column_int(st, 2);
-            else if (kind == "float") values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
-            else {
-                auto* text = sqlite3_column_text(st, 2);
-                values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
-            }
+        // A store that cannot be read is tried again on the next use; each try must not keep the file open.
+        try {
+            Load();
+        } catch (...) {
+            Release();
+            throw;
         }
-        sqlite3_finalize(st);
-        upsert_ = Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-        delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     }
-    ~PrefsStore() {
-        sqlite3_finalize(upsert_);
-        sqlite3_finalize(delete_);
-        sqlite3_close(db_);
-    }
+    ~PrefsStore() { Release(); }
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
@@ -86,6 +71,33 @@ public:
     }
 
 private:
+    void Load() {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
+        sqlite3_stmt* st = Prepare("SELECT key, kind, value FROM prefs");
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            if (kind == "int") values_[key] = sqlite3_column_int(st, 2);
+            else if (kind == "float") values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
+            else {
+                auto* text = sqlite3_column_text(st, 2);
+                values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        sqlite3_finalize(st);
+        upsert_ = Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+    }
+    void Release() {
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(delete_);
+        sqlite3_close(db_);
+        upsert_ = delete_ = nullptr;
+        db_ = nullptr;
+    }
     void Exec(const char* sql) {
         char* err = nullptr;
         if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,20 @@ TEST(PrefsTest, EverySetIsInTheFileAtOnceInTheDocumentedTable) {
     EXPECT_EQ(read("note"), "text:it's \"quoted\"");
     sqlite3_finalize(st);
     sqlite3_close(db);
+}
+
+TEST(PrefsTest, AnUnreadableStoreIsReportedOnEveryUseAndHoldsNoFileOpen) {
+    testing_support::TempDataDir dir;
+    const std::string path = dir.path() + "/prefs.sqlite";
+    std::ofstream(path) << std::string(4096, 'x');  // not a database
+    for (int i = 0; i < 20; ++i) EXPECT_THROW(Prefs::GetInt("AdCounter", 0), std::runtime_error);
+
+    int open = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        open += std::filesystem::read_symlink(fd.path(), ec) == std::filesystem::path(path);
+    }
+    EXPECT_EQ(open, 0) << "each failed open left the file open";
 }
 
 TEST(RandomTest, SameSeedSameNumbersAndRangesKeepTheirEnds) {
