@@ -14,7 +14,6 @@
 #include "engine/ProcessState.h"
 #include "engine/Ref.h"
 #include "startup/Constants.h"
-#include "store/BadDatabaseFile.h"
 #include "store/DatabaseManager.h"
 #include "store/Table.h"
 #include "store/users.h"
@@ -46,9 +45,10 @@ void AppDelegate::Awake() {
     const bool replace = CanReplaceDBFile();
     try {
         DatabaseManager::sharedManager(replace);
-    } catch (const store::BadDatabaseFile&) {
-        // The new catalogue never got into place. Recording its version anyway would make every later start
-        // of this version keep the old catalogue, even once the installation is repaired.
+    } catch (...) {
+        // Whatever stopped the store (a broken package, a copy the disk refused), the new catalogue may not
+        // be in place. Recording its version anyway would make every later start of this version keep the
+        // old catalogue, even once the installation is repaired.
         if (replace) {
             if (hadVersion) engine::Prefs::SetFloat(Constants::dbVersionString, previousVersion);
             else engine::Prefs::DeleteKey(Constants::dbVersionString);

@@ -21,6 +21,7 @@
 #include "sdk/RemoteConfigService.h"
 #include "startup/AppDelegate.h"
 #include "startup/Constants.h"
+#include "store/DataService.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -117,8 +118,8 @@ struct StartupTest : ::testing::Test {
 
     fs::path File(const char* name) const { return fs::path(dir.path()) / name; }
 
-    // One start of the game up to its first frame, as after a fresh launch of the process.
-    content::MainScene Launch(const std::string& version) {
+    // A fresh launch of the process on the same device, before its main scene is built.
+    void FreshProcess(const std::string& version) {
         engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(false);
         engine::Application::SetPersistentDataPath(dir.path());
@@ -127,6 +128,10 @@ struct StartupTest : ::testing::Test {
         held.holdAnswers = true;
         sdk::RemoteConfigService::Configure(held);
         ClearLines();
+    }
+    // One start of the game up to its first frame.
+    content::MainScene Launch(const std::string& version) {
+        FreshProcess(version);
         content::MainScene scene = content::BuildMainScene();
         Engine::Instance().Tick(1.0 / 60);
         return scene;
@@ -249,40 +254,51 @@ TEST_F(StartupTest, CatalogueFollowsTheApplicationVersion) {
     }
 }
 
-TEST_F(StartupTest, UpgradeWithABrokenCatalogueKeepsTheOldVersionSoARepairedInstallReplacesIt) {
-    Launch("1.4");
-    const std::string goodPackage = engine::Application::PackagedFilesPath();
-    Quit();
-    {
-        RawFile catalogue(File("scores-A.sqlite"));
-        catalogue.Exec("CREATE TABLE installed_marker (x INTEGER)");
-    }
-    const fs::path broken = fs::path(dir.path()) / "broken-package";
-    fs::create_directories(broken);
-    fs::copy_file(fs::path(goodPackage) / "scores.sqlite", broken / "scores.sqlite");
-    std::ofstream(broken / "scores-A.sqlite") << "half a download";
+TEST_F(StartupTest, UpgradeThatCannotPlaceTheCatalogueKeepsTheOldVersionSoARepairedInstallReplacesIt) {
+    enum class Fault { HalfDownloadedPackage, CopyCannotBeWritten };
+    for (Fault fault : {Fault::HalfDownloadedPackage, Fault::CopyCannotBeWritten}) {
+        SCOPED_TRACE(fault == Fault::HalfDownloadedPackage ? "half-downloaded package" : "copy cannot be written");
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        Launch("1.4");
+        std::string package = engine::Application::PackagedFilesPath();
+        Quit();
+        {
+            RawFile catalogue(File("scores-A.sqlite"));
+            catalogue.Exec("CREATE TABLE installed_marker (x INTEGER)");
+        }
+        const fs::path blocker = fs::path(dir.path()) / DataService::TemporaryName("scores-A.sqlite");
+        if (fault == Fault::HalfDownloadedPackage) {
+            const fs::path broken = fs::path(dir.path()) / "broken-package";
+            fs::create_directories(broken);
+            fs::copy_file(fs::path(package) / "scores.sqlite", broken / "scores.sqlite");
+            std::ofstream(broken / "scores-A.sqlite") << "half a download";
+            package = broken.string();
+        } else {
+            // A folder where the copy is to be written refuses it, as a full or read-only disk would.
+            fs::create_directory(blocker);
+        }
 
-    engine::ProcessState::ResetAll();
-    engine::Log::SetStderrEnabled(false);
-    engine::Application::SetPersistentDataPath(dir.path());
-    engine::Application::SetPackagedFilesPath(broken.string());
-    engine::Application::SetVersionOverride("1.5");
-    content::BuildMainScene();
-    ASSERT_TRUE(Engine::Instance().FatalMessage());
-    EXPECT_NE(Engine::Instance().FatalMessage()->find("scores-A.sqlite"), std::string::npos);
-    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(Constants::dbVersionString), 1.4f);
-    Quit();
-    {
-        RawFile catalogue(File("scores-A.sqlite"));
-        EXPECT_TRUE(catalogue.HasTable("installed_marker"));
-    }
+        FreshProcess("1.5");
+        engine::Application::SetPackagedFilesPath(package);
+        content::BuildMainScene();
+        ASSERT_TRUE(Engine::Instance().FatalMessage());
+        EXPECT_NE(Engine::Instance().FatalMessage()->find("scores-A.sqlite"), std::string::npos);
+        EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(Constants::dbVersionString), 1.4f);
+        Quit();
+        {
+            RawFile catalogue(File("scores-A.sqlite"));
+            EXPECT_TRUE(catalogue.HasTable("installed_marker"));
+        }
 
-    Launch("1.5");
-    EXPECT_FALSE(Engine::Instance().FatalMessage());
-    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(Constants::dbVersionString), 1.5f);
-    Quit();
-    RawFile catalogue(File("scores-A.sqlite"));
-    EXPECT_FALSE(catalogue.HasTable("installed_marker"));
+        fs::remove_all(blocker);
+        Launch("1.5");
+        EXPECT_FALSE(Engine::Instance().FatalMessage());
+        EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(Constants::dbVersionString), 1.5f);
+        Quit();
+        RawFile catalogue(File("scores-A.sqlite"));
+        EXPECT_FALSE(catalogue.HasTable("installed_marker"));
+    }
 }
 
 TEST_F(StartupTest, UnreadableVersionStillStartsWithoutRecordingIt) {
