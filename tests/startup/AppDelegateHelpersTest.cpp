@@ -1,5 +1,3 @@
-#include <chrono>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -14,18 +12,12 @@
 #include "startup/Constants.h"
 #include "startup/GameLoader.h"
 #include "support/TempDataDir.h"
+#include "WallSeconds.h"
 
 namespace {
 
-// The clock the game stamps with. std::time may read a coarser kernel clock that lags it by a few
-// milliseconds, which across a second boundary would put the game's stamp "after" the test's.
-long long WallSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-
 using engine::Prefs;
+using startup_test::WallSeconds;
 using Pieces = std::vector<std::string>;
 
 TEST(AppDelegateHelpers, SplitDropsEmptyPieces) {

@@ -1,7 +1,5 @@
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -23,16 +21,11 @@
 #include "startup/Constants.h"
 #include "store/DataService.h"
 #include "support/TempDataDir.h"
+#include "WallSeconds.h"
 
 namespace {
 
-// The clock the game stamps with. std::time may read a coarser kernel clock that lags it by a few
-// milliseconds, which across a second boundary would put the game's stamp "after" the test's.
-long long WallSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
+using startup_test::WallSeconds;
 
 namespace fs = std::filesystem;
 using engine::Engine;
