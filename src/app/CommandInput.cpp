@@ -4,25 +4,24 @@ namespace app {
 
 std::unique_ptr<CommandInput> CommandInput::FromStream(std::istream& in) {
     std::unique_ptr<CommandInput> input(new CommandInput());
-    CommandInput* self = input.get();
-    self->reader_ = std::thread([self, &in] {
+    input->reader_ = std::thread([shared = input->shared_, &in] {
         std::string line;
         while (std::getline(in, line)) {
-            std::lock_guard lock(self->mutex_);
-            self->lines_.push_back(line);
-            self->arrived_.notify_all();
+            std::lock_guard lock(shared->mutex);
+            shared->lines.push_back(line);
+            shared->arrived.notify_all();
         }
-        std::lock_guard lock(self->mutex_);
-        self->ended_ = true;
-        self->arrived_.notify_all();
+        std::lock_guard lock(shared->mutex);
+        shared->ended = true;
+        shared->arrived.notify_all();
     });
     return input;
 }
 
 std::unique_ptr<CommandInput> CommandInput::FromLines(std::deque<std::string> lines) {
     std::unique_ptr<CommandInput> input(new CommandInput());
-    input->lines_ = std::move(lines);
-    input->ended_ = true;
+    input->shared_->lines = std::move(lines);
+    input->shared_->ended = true;
     return input;
 }
 
@@ -31,8 +30,8 @@ CommandInput::~CommandInput() {
     if (reader_.joinable()) {
         bool done;
         {
-            std::lock_guard lock(mutex_);
-            done = ended_;
+            std::lock_guard lock(shared_->mutex);
+            done = shared_->ended;
         }
         if (done) reader_.join();
         else reader_.detach();
@@ -40,25 +39,25 @@ CommandInput::~CommandInput() {
 }
 
 std::optional<std::string> CommandInput::TryNext() {
-    std::lock_guard lock(mutex_);
-    if (lines_.empty()) return std::nullopt;
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->lines.empty()) return std::nullopt;
+    std::string line = std::move(shared_->lines.front());
+    shared_->lines.pop_front();
     return line;
 }
 
 std::optional<std::string> CommandInput::WaitNext() {
-    std::unique_lock lock(mutex_);
-    arrived_.wait(lock, [this] { return !lines_.empty() || ended_; });
-    if (lines_.empty()) return std::nullopt;
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
+    std::unique_lock lock(shared_->mutex);
+    shared_->arrived.wait(lock, [this] { return !shared_->lines.empty() || shared_->ended; });
+    if (shared_->lines.empty()) return std::nullopt;
+    std::string line = std::move(shared_->lines.front());
+    shared_->lines.pop_front();
     return line;
 }
 
 bool CommandInput::Ended() {
-    std::lock_guard lock(mutex_);
-    return ended_ && lines_.empty();
+    std::lock_guard lock(shared_->mutex);
+    return shared_->ended && shared_->lines.empty();
 }
 
 }  // namespace app

@@ -27,11 +27,15 @@ public:
     bool Ended();
 
 private:
+    // Shared with the reader, which may outlive this object while it waits on a terminal.
+    struct Lines {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::deque<std::string> lines;
+        bool ended = false;
+    };
     CommandInput() = default;
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<std::string> lines_;
-    bool ended_ = false;
+    std::shared_ptr<Lines> shared_ = std::make_shared<Lines>();
     std::thread reader_;
 };
 
