@@ -8,8 +8,7 @@ namespace content {
 engine::GameObject* BuildAppDelegate() {
     auto* object = engine::GameObject::Create(kAppDelegateName);
     auto* app = object->AddComponent<AppDelegate>();
-    app->preDragonActitivity = engine::Template{
-        "preDragonActitivity", [](engine::GameObject* parent) { return engine::GameObject::Create("preDragonActitivity", parent); }};
+    app->preDragonActitivity = EmptyObject("preDragonActitivity");
     return object;
 }
 

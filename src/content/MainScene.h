@@ -41,5 +41,8 @@ void BuildPanelSwitcher(MainScene& scene);
 // `scene.loadingPanel` and `scene.loader`.
 void BuildLoadingPanel(MainScene& scene);
 PanelTemplateList PanelTemplates();
+// A template of one empty object named `name` (a literal): the panels and placeholders whose content other
+// parts of the game bring.
+engine::Template EmptyObject(const char* name);
 
 }  // namespace content

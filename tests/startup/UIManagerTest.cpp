@@ -51,10 +51,8 @@ TEST_F(UIManagerTest, EachPanelOpensUnderItsCanvas) {
 
 TEST_F(UIManagerTest, TemplateListCopiesTheFirstMatchAndNothingWithoutOne) {
     PanelTemplateList list;
-    auto named = [](const char* name) {
-        return engine::Template{name, [name](GameObject* parent) { return GameObject::Create(name, parent); }};
-    };
-    list.allTemplates = {{Panel::SpeakerPanel, named("first")}, {Panel::SpeakerPanel, named("second")}};
+    list.allTemplates = {{Panel::SpeakerPanel, content::EmptyObject("first")},
+                         {Panel::SpeakerPanel, content::EmptyObject("second")}};
 
     GameObject* atRoot = list.LoadTemplate(Panel::SpeakerPanel, nullptr);
     ASSERT_NE(atRoot, nullptr);
