@@ -54,8 +54,7 @@ const std::string& Application::PersistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(const std::string& path) {
-    std::error_code ec;
-    fs::create_directories(path, ec);
+    fs::create_directories(path);
     State().dataPath = path;
 }
 

@@ -8,7 +8,8 @@ class Application {
 public:
     // The application version text, the build's project version ("1.0").
     static std::string Version();
-    // The writable folder kept across runs. Set by the front-end at start; created when missing.
+    // The writable folder kept across runs. Set by the front-end at start; created when missing, and a
+    // folder that cannot be created throws (std::filesystem::filesystem_error) rather than losing every save.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
     // The read-only folder of files shipped with the game (the packaged database files).

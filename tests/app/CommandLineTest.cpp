@@ -73,9 +73,12 @@ TEST_F(CommandLineTest, RefusesBadStartsWithOneMessageAndExitTwo) {
     std::ofstream(bad) << "[window]\nwidth = 1280\nheight = = 3\n";
     const std::string wrongType = dir.path() + "/type.toml";
     std::ofstream(wrongType) << "[window]\nwidth = \"wide\"\n";
+    const std::string taken = dir.path() + "/taken";
+    std::ofstream(taken) << "a file where the save folder would go";
     struct Case {
         std::string args;
         std::string says;
+        std::string dataDir = {};  // the test's own when empty
     };
     const Case cases[] = {
         {"--no-such-option", "--no-such-option"},
@@ -84,9 +87,11 @@ TEST_F(CommandLineTest, RefusesBadStartsWithOneMessageAndExitTwo) {
         {"--config '" + dir.path() + "/absent.toml'", "absent.toml: configuration file not found"},
         {"--config '" + wrongType + "'", "window.width"},
         {"--seed -4", "--seed"},
+        {"--headless --fast", "cannot use the data folder " + taken + "/save", taken + "/save"},
     };
     for (const auto& c : cases) {
-        Outcome r = RunGame(dir.path(), c.args + " --data-dir '" + data() + "'", "quit\n");
+        Outcome r = RunGame(dir.path(), c.args + " --data-dir '" + (c.dataDir.empty() ? data() : c.dataDir) + "'",
+                            "quit\n");
         EXPECT_EQ(r.code, 2) << c.args;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
         EXPECT_EQ(CountLines(r.err, "hatchlingyard: "), 1) << c.args << ": " << r.err;
