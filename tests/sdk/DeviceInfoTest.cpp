@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "engine/Log.h"
 #include "sdk/DeviceInfo.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -78,10 +78,9 @@ TEST_F(DeviceInfoTest, ADamagedIdentifierFileIsReplaced) {
 TEST_F(DeviceInfoTest, AnUnwritableFolderStillGivesAnIdentifierAndSaysSo) {
     fs::create_directories(dir_);
     std::ofstream(dir_ / "plainfile") << "x";  // a file where the folder should be
-    std::vector<std::string> lines;
-    int sink = engine::Log::AddSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    testing_support::LogCapture log;
     std::string id = sdk::DeviceInfo::LoadOrCreateIdentifier((dir_ / "plainfile").string());
-    engine::Log::RemoveSink(sink);
+    const auto lines = log.Lines();
     EXPECT_EQ(id.size(), 32u);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("this run only"), std::string::npos) << lines[0];

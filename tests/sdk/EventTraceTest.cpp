@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "sdk/EventTrace.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -82,16 +83,11 @@ TEST(EventTrace, NewFileIsPrivateAndALinkInItsPlaceIsNotFollowed) {
     const std::string victim = other.path() + "/victim";
     { std::ofstream(victim) << "keep\n"; }
     std::filesystem::create_symlink(victim, EventTrace::Path());
-    std::vector<std::string> warnings;
-    engine::Log::SetStderrEnabled(false);
-    const int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Warning) warnings.push_back(line);
-    });
+    testing_support::LogCapture log;
     EventTrace::Append({"analytics", "two", {}, {}, {}, 0.0});
     EventTrace::Append({"analytics", "three", {}, {}, {}, 0.0});
-    engine::Log::RemoveSink(sink);
     EXPECT_EQ(Lines(victim), std::vector<std::string>{"keep"});
-    EXPECT_EQ(warnings.size(), 1u);  // one warning, not one per event
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);  // one warning, not one per event
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
 #include "sdk/HttpClient.h"
 #include "sdk/UrlQuery.h"
+#include "support/LogCapture.h"
 #include "support/RecordingHttpServer.h"
 
 namespace {
@@ -47,32 +47,6 @@ private:
     std::condition_variable changed_;
     std::vector<HttpResult> results_;
     std::vector<std::thread::id> threads_;
-};
-
-// Records the engine log's lines while it lives, with stderr quiet when asked.
-class LogCapture {
-public:
-    explicit LogCapture(bool quiet = false) : quiet_(quiet) {
-        if (quiet_) engine::Log::SetStderrEnabled(false);
-        id_ = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(line);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::RemoveSink(id_);
-        if (quiet_) engine::Log::SetStderrEnabled(true);
-    }
-    std::vector<std::string> Lines() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    bool quiet_;
-    int id_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
 };
 
 TEST(UrlQuery, EncodesEverythingThatCouldChangeTheFields) {
@@ -206,7 +180,7 @@ TEST(HttpClient, QueuedRequestsStartAsSoonAsARunningOneEnds) {
 TEST(HttpClient, ReportsBeyondTheBoundAreDroppedWithOneLineEach) {
     hytest::RecordingHttpServer server;
     server.Stall();
-    LogCapture log(/*quiet=*/true);
+    testing_support::LogCapture log;
     Completions done;
     sdk::HttpClientOptions options;
     options.maxWaiting = 8;
@@ -232,7 +206,7 @@ TEST(HttpClient, ReportsBeyondTheBoundAreDroppedWithOneLineEach) {
 
 TEST(HttpClient, ACompletionThatThrowsDoesNotStopTheWorker) {
     hytest::RecordingHttpServer server;
-    LogCapture log(true);
+    testing_support::LogCapture log;
     Completions done;
     HttpClient client;
     ASSERT_TRUE(client.Get(server.BaseUrl() + "a", [](const HttpResult&) { throw std::runtime_error("boom"); }));

@@ -6,24 +6,16 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/MainThread.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/StandInWorker.h"
+#include "support/StandInAnswers.h"
 #include "support/TempDataDir.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using sdk::RemoteConfigService;
-
-bool WaitForAnswers(std::size_t count = 1) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (engine::MainThread::Pending() < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using testing_support::WaitForAnswers;
 
 void Tick() { engine::Engine::Instance().Tick(0.02); }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,21 +12,13 @@
 #include "engine/Time.h"
 #include "sdk/SocialEvents.h"
 #include "services/FacebookManager.h"
+#include "support/StandInAnswers.h"
 #include "support/TempDataDir.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using sdk::SocialEvents;
-
-bool WaitForAnswers(std::size_t count = 1) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (engine::MainThread::Pending() < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using testing_support::WaitForAnswers;
 
 void Tick(double dt = 0.02) { engine::Engine::Instance().Tick(dt); }
 

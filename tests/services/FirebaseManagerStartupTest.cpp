@@ -1,39 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "content/MainScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/MainThread.h"
 #include "engine/Time.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/SocialEvents.h"
 #include "startup/GameLoader.h"
+#include "support/LogCapture.h"
+#include "support/StandInAnswers.h"
 #include "support/TempDataDir.h"
 
 // The loading screen and the remote settings together, through the stand-in services' own threads.
 namespace {
 
-using namespace std::chrono_literals;
+using testing_support::WaitForAnswers;
 
 constexpr double kFrame = 1.0 / 60;
-
-bool WaitForAnswers(std::size_t count = 1) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (engine::MainThread::Pending() < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 struct Case {
     const char* name;
@@ -47,26 +36,10 @@ struct Case {
 
 class FirebaseManagerStartupTest : public ::testing::TestWithParam<Case> {
 protected:
-    FirebaseManagerStartupTest() {
-        engine::Log::SetStderrEnabled(false);
-        sink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
-            std::lock_guard lock(mutex_);
-            if (level == engine::LogLevel::Error) errors_.push_back(line);
-        });
-    }
-    ~FirebaseManagerStartupTest() override { engine::Log::RemoveSink(sink_); }
-
-    std::vector<std::string> Errors() {
-        std::lock_guard lock(mutex_);
-        return errors_;
-    }
+    std::vector<std::string> Errors() const { return log_.Lines(engine::LogLevel::Error); }
 
     testing_support::TempDataDir dir_;
-
-private:
-    int sink_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> errors_;
+    testing_support::LogCapture log_;
 };
 
 TEST_P(FirebaseManagerStartupTest, LoadingPanelGoesWhenTheFetchEndsOrAfterItsTimer) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
 #include "services/TagManager.h"
+#include "support/LogCapture.h"
+#include "support/StandInAnswers.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -25,17 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using sdk::AnalyticsService;
 using sdk::RemoteConfigService;
-
-// Waits, in real time with a generous deadline, until the stand-ins have handed `count` answers to the
-// main thread; the answers themselves then run in the next frame.
-bool WaitForAnswers(std::size_t count = 1) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (engine::MainThread::Pending() < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using testing_support::WaitForAnswers;
 
 void Tick(double dt = 0.02) { engine::Engine::Instance().Tick(dt); }
 
@@ -47,15 +38,6 @@ std::vector<std::string> EventNames() {
 
 class FirebaseManagerTest : public ::testing::Test {
 protected:
-    FirebaseManagerTest() {
-        engine::Log::SetStderrEnabled(false);
-        sink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
-            std::lock_guard lock(mutex_);
-            if (level == engine::LogLevel::Error) errors_.push_back(line);
-        });
-    }
-    ~FirebaseManagerTest() override { engine::Log::RemoveSink(sink_); }
-
     // Behaviour with answers that arrive as soon as the worker runs them.
     static sdk::RemoteConfigBehaviour Quick(sdk::FetchOutcome outcome) {
         sdk::RemoteConfigBehaviour b;
@@ -84,19 +66,12 @@ protected:
         Tick();
     }
 
-    std::vector<std::string> Errors() {
-        std::lock_guard lock(mutex_);
-        return errors_;
-    }
+    std::vector<std::string> Errors() const { return log_.Lines(engine::LogLevel::Error); }
 
     testing_support::TempDataDir dir_;
+    testing_support::LogCapture log_;
     int callbacks_ = 0;
     std::vector<std::thread::id> callbackThreads_;
-
-private:
-    int sink_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> errors_;
 };
 
 TEST_F(FirebaseManagerTest, CompletedFetchIsActivatedInTheServiceButNeverChangesAGetter) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +11,12 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/RemoteConfigService.h"
 #include "services/Networking.h"
+#include "support/LogCapture.h"
 #include "support/RecordingHttpServer.h"
 #include "support/TempDataDir.h"
 
@@ -27,31 +26,6 @@ using namespace std::chrono_literals;
 using Fields = hytools::QueryPairs;
 
 constexpr std::int64_t kNow = 1767000000;
-
-// Engine log lines while it lives; stderr stays quiet so floods of expected lines do not drown the output.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetStderrEnabled(false);
-        id_ = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(line);
-        });
-    }
-    ~LogLines() {
-        engine::Log::RemoveSink(id_);
-        engine::Log::SetStderrEnabled(true);
-    }
-    std::vector<std::string> Get() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    int id_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 void PointAt(const std::string& baseUrl) {
     toml::table root{{"telemetry", toml::table{{"server_url", baseUrl}}}};
@@ -87,7 +61,7 @@ protected:
     }
 
     testing_support::TempDataDir dir;
-    LogLines log;
+    testing_support::LogCapture log;
     hytest::RecordingHttpServer server;
 };
 
@@ -436,7 +410,7 @@ TEST_F(NetworkingTest, NothingGoesOutForDeviceIdZeroOrWithoutAServer) {
     auto requests = Flush();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path, "/hatchlingyard/send_unpaid_user_battle_status");
-    EXPECT_TRUE(log.Get().empty()) << log.Get().front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     // The sessions were still counted: only the sending is skipped.
     EXPECT_EQ(engine::Prefs::GetInt("numberOfSessionPlayed", -1), 2);
 }
@@ -456,14 +430,14 @@ TEST_F(NetworkingTest, AFailedReportWritesThreeConsoleLinesOnceAndIsNotRetried) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         testing_support::TempDataDir fresh;
-        LogLines lines;
+        testing_support::LogCapture lines;
         PointAt(c.baseUrl);
         sdk::DeviceInfo::Set({"dev-1", "Linux", "PC", "x86_64", "English"});
         Networking::getInstance().SetGameStatus();
         Networking::getInstance().send_unpaid_user_battle_status(1, 1, 0);
         Networking::Shutdown();
 
-        auto got = lines.Get();
+        auto got = lines.Lines();
         ASSERT_EQ(got.size(), 9u);
         for (std::size_t i = 0; i < got.size(); i += 3) {
             EXPECT_EQ(got[i], "\n Exception raised!");
@@ -520,12 +494,12 @@ TEST_F(NetworkingTest, AServerThatAnswersLateNeverHoldsUpAFrame) {
     ASSERT_TRUE(server.WaitForStalled(options.maxRunning));
     EXPECT_EQ(Networking::PendingRequests(), 10u);
     EXPECT_EQ(server.Held(), options.maxRunning);
-    EXPECT_TRUE(log.Get().empty());
+    EXPECT_TRUE(log.Lines().empty());
 
     // Quit cuts what is still out after the grace period; a cut report writes no failure lines.
     Networking::Shutdown();
     EXPECT_EQ(Networking::PendingRequests(), 0u);
-    EXPECT_TRUE(log.Get().empty());
+    EXPECT_TRUE(log.Lines().empty());
     server.Release();
 }
 
@@ -542,7 +516,7 @@ TEST_F(NetworkingTest, TenThousandReportsToAStalledServerStayWithinTheQueueBound
     EXPECT_EQ(Networking::PendingRequests(), options.maxWaiting);
     ASSERT_TRUE(server.WaitForStalled(options.maxRunning));
     EXPECT_EQ(server.Held(), options.maxRunning);
-    auto lines = log.Get();
+    auto lines = log.Lines();
     ASSERT_EQ(lines.size(), kReports - options.maxWaiting);
     EXPECT_NE(lines.front().find("dropped GET " + server.BaseUrl() + "hatchlingyard/send_unpaid_user_battle_status"),
               std::string::npos)
