@@ -95,7 +95,9 @@ public:
     // Rows meeting every condition, optionally ordered by one column.
     static std::vector<Row> Select(std::initializer_list<Condition> where, std::optional<Order> order = std::nullopt,
                                    Database& db = Db()) {
-        std::string sql = SelectPrefix();
+        // Built once, as the insert and update texts are; reads by key run on every profile read.
+        static const std::string prefix = SelectPrefix();
+        std::string sql = prefix;
         const char* joiner = " WHERE ";
         for (const Condition& c : where) {
             sql += joiner;
