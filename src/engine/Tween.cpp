@@ -91,6 +91,17 @@ Tween Add(const Transform& target, Kind kind, double duration) {
     return Tween(raw->id);
 }
 
+Tween AddShake(const Transform& target, Kind kind, double duration, const glm::vec3& strength, int vibrato,
+               float randomness, bool fadeOut) {
+    Tween t = Add(target, kind, duration);
+    State* s = Lookup(t.id());
+    s->strength = strength;
+    s->vibrato = vibrato;
+    s->randomness = randomness;
+    s->fadeOut = fadeOut;
+    return t;
+}
+
 glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t) {
     const float t2 = t * t;
     const float t3 = t2 * t;
@@ -346,24 +357,12 @@ Tween Tweens::ShakePosition(Transform& target, double duration, float strength, 
 
 Tween Tweens::ShakePosition(Transform& target, double duration, const glm::vec3& strength, int vibrato,
                             float randomness, bool fadeOut) {
-    Tween t = Add(target, Kind::ShakePosition, duration);
-    State* s = Lookup(t.id());
-    s->strength = strength;
-    s->vibrato = vibrato;
-    s->randomness = randomness;
-    s->fadeOut = fadeOut;
-    return t;
+    return AddShake(target, Kind::ShakePosition, duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween Tweens::ShakeScale(Transform& target, double duration, float strength, int vibrato, float randomness,
                          bool fadeOut) {
-    Tween t = Add(target, Kind::ShakeScale, duration);
-    State* s = Lookup(t.id());
-    s->strength = glm::vec3(strength);
-    s->vibrato = vibrato;
-    s->randomness = randomness;
-    s->fadeOut = fadeOut;
-    return t;
+    return AddShake(target, Kind::ShakeScale, duration, glm::vec3(strength), vibrato, randomness, fadeOut);
 }
 
 Tween Tweens::DelayedCall(GameObject& owner, double delay, std::function<void()> callback) {
