@@ -165,20 +165,25 @@ std::vector<GameObject*> Engine::Roots() const {
 }
 
 template <typename Fn>
-void Engine::ForEachLive(Fn&& fn) {
+void Engine::ForEachJoined(Fn&& fn) {
     // Objects created during this walk join next frame, and destroyed ones stay until the end of the frame,
     // so indexing the list as it stood when the walk began is safe.
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject* o = objects_[i].get();
         if (!o->joined_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
-        // Components added during the walk first run next frame: only started ones get per-frame calls.
+        // Components added during the walk wait for the next walk.
         const std::size_t n = o->components_.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            Component* c = o->components_[k].get();
-            if (c->enabled && c->started_ && !o->destroyPending_) fn(*o, *c);
-        }
+        for (std::size_t k = 0; k < n; ++k) fn(*o, *o->components_[k]);
     }
+}
+
+template <typename Fn>
+void Engine::ForEachLive(Fn&& fn) {
+    // Only started components get per-frame calls, so one added during a frame first runs on the next.
+    ForEachJoined([&fn](GameObject& o, Component& c) {
+        if (c.enabled && c.started_ && !o.destroyPending_) fn(o, c);
+    });
 }
 
 void Engine::Tick(double dt) {
@@ -194,21 +199,11 @@ void Engine::Tick(double dt) {
     for (GameObject* o : joining_) o->joined_ = true;
     joining_.clear();
     // Start every component that has not started yet; one added by another's Start waits a frame.
-    {
-        const std::size_t count = objects_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            GameObject* o = objects_[i].get();
-            if (!o->joined_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
-            const std::size_t n = o->components_.size();
-            for (std::size_t k = 0; k < n; ++k) {
-                Component* c = o->components_[k].get();
-                if (!c->started_ && c->enabled) {
-                    c->started_ = true;
-                    Guard(*o, "Start", [c] { c->Start(); });
-                }
-            }
-        }
-    }
+    ForEachJoined([](GameObject& o, Component& c) {
+        if (c.started_ || !c.enabled) return;
+        c.started_ = true;
+        Guard(o, "Start", [&c] { c.Start(); });
+    });
 
     physicsTime_ += Time::deltaTime;
     const auto due = static_cast<std::int64_t>(std::floor(physicsTime_ / Time::fixedDeltaTime + kTimeEpsilon));

@@ -73,6 +73,10 @@ private:
     void RunDestroys();
     void MarkDestroy(GameObject& object);
     void DestroyNow(GameObject& object);
+    // Every component of each joined, active object not being destroyed, as the lists stood when the walk began.
+    template <typename Fn>
+    void ForEachJoined(Fn&& fn);
+    // Of those, the started and enabled components: the per-frame calls.
     template <typename Fn>
     void ForEachLive(Fn&& fn);
 
