@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "sdk/JsonQuote.h"
+
 namespace sdk {
 
 // A value of an analytics or social event parameter.
@@ -48,9 +50,5 @@ public:
     // process-state reset.
     static void Close();
 };
-
-// A JSON string literal of `text`, quotes included. Control characters are escaped and bytes that are not
-// well-formed UTF-8 become U+FFFD, so a line stays one valid JSON line whatever the caller passed.
-std::string JsonQuote(std::string_view text);
 
 }  // namespace sdk

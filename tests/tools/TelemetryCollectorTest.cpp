@@ -139,7 +139,8 @@ TEST_F(TelemetryCollectorTest, PrintsAndStoresEachReportAndRefusesOtherPaths) {
     sdk::QueryFields status{{"udid", "dev&1"}, {"Play_Start_Date", "1700000000"}, {"c5", "Model=X#1"}, {"c6", "caf\xC3\xA9"}};
     auto statuses = SendAll({
         base + "hatchlingyard/send_unpaid_user_current_status?" + sdk::JoinQuery(status),
-        base + "hatchlingyard/rewarded_ad_status?udid=dev1&0=7&adload_complete_timestamp=3",
+        // Bytes that only look like UTF-8: an overlong "/" and a UTF-16 surrogate.
+        base + "hatchlingyard/rewarded_ad_status?udid=dev1&0=7&adload_complete_timestamp=3&c1=%C0%AF%ED%A0%80",
         base + "hatchlingyard/unknown_table?udid=dev1",
         base + "elsewhere/rewarded_ad_status?udid=dev1",
     });
@@ -178,6 +179,8 @@ TEST_F(TelemetryCollectorTest, PrintsAndStoresEachReportAndRefusesOtherPaths) {
     EXPECT_EQ(rows[0][2], "{\"udid\":\"dev&1\",\"Play_Start_Date\":\"1700000000\",\"c5\":\"Model=X#1\",\"c6\":\"caf\xC3\xA9\"}");
     EXPECT_EQ(rows[0][3], "Model=X#1");
     EXPECT_EQ(rows[1][0], "rewarded_ad_status");
+    // Stored JSON stays valid UTF-8 whatever bytes a report carried.
+    EXPECT_EQ(rows[1][2], R"({"udid":"dev1","0":"7","adload_complete_timestamp":"3","c1":"\ufffd\ufffd\ufffd\ufffd\ufffd"})");
 }
 
 TEST_F(TelemetryCollectorTest, AGamePointedAtItShowsTheSessionsReports) {

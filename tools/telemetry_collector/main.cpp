@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include "common/LoopbackHttpServer.h"
+#include "sdk/JsonQuote.h"
 
 namespace {
 
@@ -72,41 +73,6 @@ std::string UtcNow() {
     return text;
 }
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return 0;
-    return n;
-}
-
-// A JSON string literal; bytes that are not valid UTF-8 become U+FFFD so the stored JSON stays valid.
-std::string JsonString(std::string_view s) {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = Utf8Length(s, i);
-        if (n == 0) {
-            out += "\\ufffd";
-            ++i;
-            continue;
-        }
-        if (n > 1) {
-            out.append(s.substr(i, n));
-            i += n;
-            continue;
-        }
-        if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c < 0x20 || c == 0x7F) out += fmt::format("\\u{:04x}", c);
-        else out.push_back(static_cast<char>(c));
-        ++i;
-    }
-    return out + "\"";
-}
-
 // A value as shown on the console: bare when that is unambiguous, else quoted with escapes.
 std::string ShownValue(std::string_view v) {
     bool plain = true;
@@ -149,7 +115,7 @@ public:
         const std::string* udid = nullptr;
         for (const auto& [name, value] : r.query) {
             if (json.size() > 1) json += ",";
-            json += JsonString(name) + ":" + JsonString(value);
+            json += sdk::JsonQuote(name) + ":" + sdk::JsonQuote(value);
             if (!udid && name == "udid") udid = &value;
         }
         json += "}";
