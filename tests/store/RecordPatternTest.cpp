@@ -101,7 +101,7 @@ TEST_F(RecordPatternTest, InsertTakesTheKeyFromTheDatabaseAndWritesEveryOtherCol
         EXPECT_EQ(p.uid, c.givenKey);  // the profile's insert hands the key back and leaves the record alone
 
         auto rows = RawQuery(player, "SELECT uid, UDID, coins, bucks, experience, active_screenid, level, last_visited"
-                                     " FROM users WHERE uid = " + std::to_string(key));
+                                     " FROM users WHERE uid = ?", {key});
         ASSERT_EQ(rows.size(), 1u);
         const int coins = p.coins;
         EXPECT_EQ(rows[0], (store_test::RawRow{std::to_string(key), std::string(c.label), std::to_string(coins),

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -17,8 +18,9 @@ namespace store_test {
 using RawRow = std::vector<std::optional<std::string>>;
 
 // Reads a file with SQLite directly, on a connection of its own, so what the store wrote is checked
-// without going through the store's own mapping.
-inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& sql) {
+// without going through the store's own mapping. `values` are bound to the query's parameters in order.
+inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& sql,
+                                    std::initializer_list<int> values = {}) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -30,6 +32,8 @@ inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& 
         sqlite3_close(db);
         throw std::runtime_error(message);
     }
+    int index = 1;
+    for (int value : values) sqlite3_bind_int(st, index++, value);
     std::vector<RawRow> rows;
     while (sqlite3_step(st) == SQLITE_ROW) {
         RawRow row;

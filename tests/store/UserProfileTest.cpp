@@ -40,7 +40,7 @@ protected:
         return DBUserInfo::Create(p.InsertIntoDatabase());
     }
     std::vector<store_test::RawRow> Row(int uid) {
-        return RawQuery(player, "SELECT level, coins, bucks FROM users WHERE uid = " + std::to_string(uid));
+        return RawQuery(player, "SELECT level, coins, bucks FROM users WHERE uid = ?", {uid});
     }
 };
 
