@@ -15,16 +15,14 @@ constexpr const char* kTable = "remote_config";
 
 std::string Key(std::string_view name) { return fmt::format("{}.{}", kTable, name); }
 
-std::string StatusChoices() {
-    std::string names;
-    for (auto status : {sdk::DependencyStatus::Available, sdk::DependencyStatus::UnavailableDisabled,
-                        sdk::DependencyStatus::UnavailableInvalid, sdk::DependencyStatus::UnavailableMissing,
-                        sdk::DependencyStatus::UnavailablePermission, sdk::DependencyStatus::UnavailableUpdateRequired,
-                        sdk::DependencyStatus::UnavailableUpdating, sdk::DependencyStatus::UnavailableOther}) {
-        if (!names.empty()) names += ", ";
-        names += fmt::format("\"{}\"", sdk::DependencyStatusName(status));
+// The names a setting may take, as the message of a refused one lists them: "a", "b" or "c".
+std::string Choices(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += fmt::format("\"{}\"", names[i]);
     }
-    return names;
+    return text;
 }
 
 sdk::ConfigValue ServerValue(std::string_view key, const toml::node& node) {
@@ -56,7 +54,7 @@ void ApplyRemoteConfigSettings(const toml::table& root) {
             auto status = sdk::DependencyStatusFromName(*text);
             if (!status)
                 throw ConfigError(fmt::format("{}: unknown status \"{}\", expected one of {}", Key(key), *text,
-                                              StatusChoices()));
+                                              Choices(sdk::DependencyStatusNames())));
             behaviour.dependencyStatus = *status;
         } else if (key == "fetch_latency_s") {
             auto seconds = value.value<double>();  // an integer is fine too
@@ -69,8 +67,8 @@ void ApplyRemoteConfigSettings(const toml::table& root) {
             if (!text) throw ConfigError(Key(key) + ": expected a text");
             auto outcome = sdk::FetchOutcomeFromName(*text);
             if (!outcome)
-                throw ConfigError(fmt::format(
-                    "{}: unknown outcome \"{}\", expected \"completed\", \"faulted\" or \"cancelled\"", Key(key), *text));
+                throw ConfigError(fmt::format("{}: unknown outcome \"{}\", expected {}", Key(key), *text,
+                                              Choices(sdk::FetchOutcomeNames())));
             behaviour.fetchOutcome = *outcome;
         } else if (key == "values") {
             const auto* values = value.as_table();

@@ -69,6 +69,12 @@ std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) 
     return std::nullopt;
 }
 
+std::vector<std::string_view> DependencyStatusNames() {
+    std::vector<std::string_view> names;
+    for (auto& [s, name] : kStatusNames) names.push_back(name);
+    return names;
+}
+
 std::string_view FetchOutcomeName(FetchOutcome outcome) {
     for (auto& [o, name] : kOutcomeNames)
         if (o == outcome) return name;
@@ -79,6 +85,12 @@ std::optional<FetchOutcome> FetchOutcomeFromName(std::string_view name) {
     for (auto& [o, n] : kOutcomeNames)
         if (n == name) return o;
     return std::nullopt;
+}
+
+std::vector<std::string_view> FetchOutcomeNames() {
+    std::vector<std::string_view> names;
+    for (auto& [o, name] : kOutcomeNames) names.push_back(name);
+    return names;
 }
 
 void RemoteConfigService::Configure(RemoteConfigBehaviour behaviour) {

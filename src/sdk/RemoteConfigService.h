@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "sdk/Task.h"
 
@@ -26,12 +27,15 @@ enum class DependencyStatus {
 // "available", "unavailable_disabled", ... "unavailable_other": the names in the configuration file and logs.
 std::string_view DependencyStatusName(DependencyStatus status);
 std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name);
+// Every status name, "available" first: what the configuration file may say.
+std::vector<std::string_view> DependencyStatusNames();
 
 // How the stand-in's server answers a fetch.
 enum class FetchOutcome { Completed, Faulted, Cancelled };
 // "completed", "faulted", "cancelled".
 std::string_view FetchOutcomeName(FetchOutcome outcome);
 std::optional<FetchOutcome> FetchOutcomeFromName(std::string_view name);
+std::vector<std::string_view> FetchOutcomeNames();
 
 using ConfigValue = std::variant<std::string, std::int64_t, double, bool>;
 using ConfigValues = std::map<std::string, ConfigValue, std::less<>>;
