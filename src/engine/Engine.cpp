@@ -15,10 +15,6 @@
 
 namespace engine {
 namespace {
-// Game time is a sum of many frame times; a wait or a physics step that falls due "exactly" must not be
-// missed by a rounding error of the sum.
-constexpr double kTimeEpsilon = 1e-9;
-
 Engine*& InstancePtr() {
     static Engine* instance = nullptr;
     return instance;
@@ -206,7 +202,7 @@ void Engine::Tick(double dt) {
     });
 
     physicsTime_ += Time::deltaTime;
-    const auto due = static_cast<std::int64_t>(std::floor(physicsTime_ / Time::fixedDeltaTime + kTimeEpsilon));
+    const auto due = static_cast<std::int64_t>(std::floor(physicsTime_ / Time::fixedDeltaTime + Time::kDueSlack));
     while (physicsSteps_ < due) {
         ++physicsSteps_;
         ForEachLive([](GameObject& o, Component& c) { Guard(o, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
@@ -261,7 +257,7 @@ bool Engine::Ready(const SequenceEntry& e) const {
     using K = Sequence::promise_type::WaitKind;
     if (Time::frameCount <= p.suspendedFrame) return false;
     switch (p.wait) {
-        case K::Seconds: return Time::time + kTimeEpsilon >= p.until;
+        case K::Seconds: return Time::time + Time::kDueSlack >= p.until;
         case K::Frame: return true;
         case K::Other: return !IsRunning(SequenceHandle{p.other});
         case K::None: return true;

@@ -13,6 +13,10 @@ struct Time {
     static inline double fixedDeltaTime = 0.02;    // one physics step of game time
     static inline std::int64_t frameCount = 0;     // frames begun so far
 
+    // Game time is a sum of many frame times; a wait, a tween's end or a physics step that falls due
+    // "exactly" must not be missed by a rounding error of the sum. Waits and tweens share it so they agree.
+    static constexpr double kDueSlack = 1e-9;
+
     static void Reset();
 };
 

@@ -17,9 +17,6 @@
 
 namespace engine {
 namespace {
-// As for waits: an end that falls due "exactly" on a sum of frame times must not slip a frame.
-constexpr double kTimeEpsilon = 1e-9;
-
 enum class Kind { Move, MoveAxis, LocalMove, Path, Scale, ShakePosition, ShakeScale, Call };
 
 struct State {
@@ -404,8 +401,8 @@ void Tweens::Step() {
         }
         if (Time::frameCount <= s.startedFrame) continue;
         const double elapsed = Time::time - s.startedAt - s.delay;
-        if (elapsed + kTimeEpsilon < 0.0) continue;
-        if (elapsed + kTimeEpsilon >= s.duration) {
+        if (elapsed + Time::kDueSlack < 0.0) continue;
+        if (elapsed + Time::kDueSlack >= s.duration) {
             Finish(s, *object);
             continue;
         }
