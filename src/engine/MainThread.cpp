@@ -26,6 +26,8 @@ ResetHook resetQueue([] {
     Q().work.clear();
     Q().mainId = std::this_thread::get_id();
 });
+// Time is all inline in its header, so a file of its own would never be linked in from the library and its
+// reset hook would silently never register; it lives here, in a file the frame loop always pulls in.
 ResetHook resetTime([] { Time::Reset(); });
 }  // namespace
 
