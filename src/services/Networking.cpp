@@ -143,7 +143,7 @@ void Networking::SetGameStatus() {
     Log::L("session increase");
     // One reading of the clock, so the first start's two stamps are the same second.
     const std::string now = std::to_string(Now());
-    const int sessions = engine::Prefs::GetInt("numberOfSessionPlayed", 0);
+    const int sessions = NumberOfSessionPlayed();
     const bool firstSession = sessions == 0;
     if (firstSession) engine::Prefs::SetString("fristTimePlayedDateStr", now);
     engine::Prefs::SetInt("numberOfSessionPlayed", sessions + 1);
@@ -157,11 +157,12 @@ void Networking::sendUserActivity(const std::string& activityName) {
     if (sessions > 5) return;
     // Both stamps are read as 32-bit numbers; the difference is taken wider so a damaged stamp cannot overflow.
     const std::int64_t now = Now();
+    const std::string sessionStart = SessionStart();
     const std::int64_t now32 = ReadNumber<std::int32_t>(std::to_string(now));
-    const std::int64_t start32 = ReadNumber<std::int32_t>(SessionStart());
+    const std::int64_t start32 = ReadNumber<std::int32_t>(sessionStart);
     const auto device = Device();
     ItemList data;
-    data.Add("Session_Start_Time", SessionStart())
+    data.Add("Session_Start_Time", sessionStart)
         .Add("Last_Played", now)
         .Add(activityName, now32 - start32 + 1)
         .Add("userLevel", TotalBattleId())
