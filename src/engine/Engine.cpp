@@ -334,8 +334,9 @@ void Engine::DestroyNow(GameObject& object) {
     // Children first, the way a tree is torn down, each with its sequences ended before OnDestroy.
     while (!object.transform().children().empty()) DestroyNow(object.transform().children().back()->gameObject());
     for (auto& c : object.components_) StopAllSequences(*c);
-    for (auto& c : object.components_) {
-        Component* raw = c.get();
+    // By index: an OnDestroy may add components, and those have woken, so they are told they go too.
+    for (std::size_t k = 0; k < object.components_.size(); ++k) {
+        Component* raw = object.components_[k].get();
         Guard(object, "OnDestroy", [raw] { raw->OnDestroy(); });
     }
     // OnDestroy may have added children or started sequences; they go too, before the components are freed.

@@ -112,6 +112,27 @@ TEST_F(EngineTest, DestroyTakesChildrenAtTheEndOfTheFrame) {
     EXPECT_EQ(calls, std::vector<std::string>{"g.OnDestroy"}) << "a pending object gets no more frames";
 }
 
+TEST_F(EngineTest, ComponentsAddedFromOnDestroyAreTornDownWithTheirObject) {
+    struct Mourner : engine::Component {
+        void OnDestroy() override {
+            for (int i = 0; i < 16; ++i) gameObject().AddComponent<Recorder>("late");
+        }
+    };
+    GameObject* nest = GameObject::Create("Nest");
+    nest->AddComponent<Mourner>();
+    Tick();
+    engine::Destroy(nest);
+    calls.clear();
+    Tick();
+    int awoken = 0, destroyed = 0;
+    for (auto& c : calls) {
+        awoken += c == "late.Awake";
+        destroyed += c == "late.OnDestroy";
+    }
+    EXPECT_EQ(awoken, 16);
+    EXPECT_EQ(destroyed, 16) << "every component that woke is told it goes";
+}
+
 TEST_F(EngineTest, ExceptionInOneUpdateIsLoggedAndTheFrameGoesOn) {
     struct Faulty : engine::Component {
         void Update() override { throw std::runtime_error("egg cracked wrongly"); }
