@@ -13,22 +13,51 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kStatusNames{{
-    {DependencyStatus::Available, "available"},
-    {DependencyStatus::UnavailableDisabled, "unavailable_disabled"},
-    {DependencyStatus::UnavailableInvalid, "unavailable_invalid"},
-    {DependencyStatus::UnavailableMissing, "unavailable_missing"},
-    {DependencyStatus::UnavailablePermission, "unavailable_permission"},
-    {DependencyStatus::UnavailableUpdateRequired, "unavailable_update_required"},
-    {DependencyStatus::UnavailableUpdating, "unavailable_updating"},
-    {DependencyStatus::UnavailableOther, "unavailable_other"},
-}};
+// A closed set of values with their names, looked up both ways.
+template <typename Value, std::size_t N>
+struct NameTable {
+    std::array<std::pair<Value, std::string_view>, N> entries;
+    std::string_view fallback;  // the name of a value missing from the table
 
-constexpr std::array<std::pair<FetchOutcome, std::string_view>, 3> kOutcomeNames{{
-    {FetchOutcome::Completed, "completed"},
-    {FetchOutcome::Faulted, "faulted"},
-    {FetchOutcome::Cancelled, "cancelled"},
-}};
+    std::string_view NameOf(Value value) const {
+        for (auto& [v, name] : entries)
+            if (v == value) return name;
+        return fallback;
+    }
+    std::optional<Value> ValueOf(std::string_view name) const {
+        for (auto& [v, n] : entries)
+            if (n == name) return v;
+        return std::nullopt;
+    }
+    std::vector<std::string_view> Names() const {
+        std::vector<std::string_view> names;
+        for (auto& [v, name] : entries) names.push_back(name);
+        return names;
+    }
+};
+
+constexpr NameTable<DependencyStatus, 8> kStatusNames{
+    {{
+        {DependencyStatus::Available, "available"},
+        {DependencyStatus::UnavailableDisabled, "unavailable_disabled"},
+        {DependencyStatus::UnavailableInvalid, "unavailable_invalid"},
+        {DependencyStatus::UnavailableMissing, "unavailable_missing"},
+        {DependencyStatus::UnavailablePermission, "unavailable_permission"},
+        {DependencyStatus::UnavailableUpdateRequired, "unavailable_update_required"},
+        {DependencyStatus::UnavailableUpdating, "unavailable_updating"},
+        {DependencyStatus::UnavailableOther, "unavailable_other"},
+    }},
+    "unavailable_other",
+};
+
+constexpr NameTable<FetchOutcome, 3> kOutcomeNames{
+    {{
+        {FetchOutcome::Completed, "completed"},
+        {FetchOutcome::Faulted, "faulted"},
+        {FetchOutcome::Cancelled, "cancelled"},
+    }},
+    "faulted",
+};
 
 struct ServiceState {
     std::mutex mutex;
@@ -57,41 +86,13 @@ void AnswerLater(ServiceState& s, double latency, std::function<void()> answer) 
 
 }  // namespace
 
-std::string_view DependencyStatusName(DependencyStatus status) {
-    for (auto& [s, name] : kStatusNames)
-        if (s == status) return name;
-    return "unavailable_other";
-}
+std::string_view DependencyStatusName(DependencyStatus status) { return kStatusNames.NameOf(status); }
+std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) { return kStatusNames.ValueOf(name); }
+std::vector<std::string_view> DependencyStatusNames() { return kStatusNames.Names(); }
 
-std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) {
-    for (auto& [s, n] : kStatusNames)
-        if (n == name) return s;
-    return std::nullopt;
-}
-
-std::vector<std::string_view> DependencyStatusNames() {
-    std::vector<std::string_view> names;
-    for (auto& [s, name] : kStatusNames) names.push_back(name);
-    return names;
-}
-
-std::string_view FetchOutcomeName(FetchOutcome outcome) {
-    for (auto& [o, name] : kOutcomeNames)
-        if (o == outcome) return name;
-    return "faulted";
-}
-
-std::optional<FetchOutcome> FetchOutcomeFromName(std::string_view name) {
-    for (auto& [o, n] : kOutcomeNames)
-        if (n == name) return o;
-    return std::nullopt;
-}
-
-std::vector<std::string_view> FetchOutcomeNames() {
-    std::vector<std::string_view> names;
-    for (auto& [o, name] : kOutcomeNames) names.push_back(name);
-    return names;
-}
+std::string_view FetchOutcomeName(FetchOutcome outcome) { return kOutcomeNames.NameOf(outcome); }
+std::optional<FetchOutcome> FetchOutcomeFromName(std::string_view name) { return kOutcomeNames.ValueOf(name); }
+std::vector<std::string_view> FetchOutcomeNames() { return kOutcomeNames.Names(); }
 
 void RemoteConfigService::Configure(RemoteConfigBehaviour behaviour) {
     std::lock_guard lock(S().mutex);
