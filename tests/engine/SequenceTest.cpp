@@ -121,13 +121,11 @@ TEST_F(SequenceTest, DestroyingTheOwnerEndsItsSequences) {
     host->StartSequence(host->WaitThenMark(0.3, "never"));
     for (int i = 0; i < 12; ++i) Tick(0.05);
     EXPECT_EQ(count, 12) << "the repeating sequence renews itself";
-    auto& log = host->log;
     engine::Destroy(&host->gameObject());
     Tick(0.05);
     EXPECT_EQ(Engine::Instance().SequenceCount(), 0u);
     for (int i = 0; i < 20; ++i) Tick(0.05);
     EXPECT_EQ(count, 12);
-    (void)log;
 }
 
 TEST_F(SequenceTest, ASequenceCanWaitForAnotherItStarted) {
