@@ -36,8 +36,11 @@ std::string Version() { return engine::Application::Version(); }
 
 class NetworkingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PointAt(server.BaseUrl());
+    void SetUp() override { Prepare(server.BaseUrl()); }
+    // The game pointed at `baseUrl`, on a known device with a fixed clock. Again after a fresh data folder,
+    // which forgets all of this.
+    static void Prepare(const std::string& baseUrl) {
+        PointAt(baseUrl);
         sdk::DeviceInfo::Set({"dev-1", "Linux 6.1 Debian 12", "Model With Space", "Some CPU @ 2GHz", "German"});
         Networking::UseClock([] { return kNow; });
         auto options = Networking::ClientOptions();
@@ -155,9 +158,7 @@ TEST_F(NetworkingTest, LaterStartsSendGameStartUntilTheFifthAndTheStatusAlways) 
         SCOPED_TRACE(c.playedBefore);
         testing_support::TempDataDir fresh;
         hytest::RecordingHttpServer local;
-        PointAt(local.BaseUrl());
-        sdk::DeviceInfo::Set({"dev-1", "Linux 6.1 Debian 12", "Model With Space", "Some CPU @ 2GHz", "German"});
-        Networking::UseClock([] { return kNow; });
+        Prepare(local.BaseUrl());
         engine::Prefs::SetInt("numberOfSessionPlayed", c.playedBefore);
         engine::Prefs::SetString("fristTimePlayedDateStr", "1700000000");
         engine::Prefs::SetString("sessionStartTimeStamp", "1700000500");
