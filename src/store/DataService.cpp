@@ -1,7 +1,6 @@
 #include "store/DataService.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
