@@ -4,6 +4,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,10 @@ public:
     }
     std::vector<UserRow> Users() {
         std::vector<UserRow> rows;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_,
-                           "SELECT uid, UDID, coins, bucks, experience, active_screenid, level, last_visited "
-                           "FROM users ORDER BY uid",
-                           -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        sqlite3_stmt* st = Prepare("SELECT uid, UDID, coins, bucks, experience, active_screenid, level, last_visited "
+                                   "FROM users ORDER BY uid");
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             UserRow r;
             r.uid = sqlite3_column_int(st, 0);
             if (sqlite3_column_type(st, 1) != SQLITE_NULL)
@@ -76,19 +75,30 @@ public:
             r.last_visited = sqlite3_column_int(st, 7);
             rows.push_back(r);
         }
-        sqlite3_finalize(st);
+        Finish(st, rc);
         return rows;
     }
     bool HasTable(const char* name) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &st, nullptr);
+        sqlite3_stmt* st = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         sqlite3_bind_text(st, 1, name, -1, SQLITE_TRANSIENT);
-        const bool found = sqlite3_step(st) == SQLITE_ROW;
-        sqlite3_finalize(st);
-        return found;
+        const int rc = sqlite3_step(st);
+        Finish(st, rc == SQLITE_ROW ? SQLITE_DONE : rc);
+        return rc == SQLITE_ROW;
     }
 
 private:
+    // A file that cannot be read throws, so that it never passes for one without the rows or the table.
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_) + std::string(" running: ") + sql);
+        return st;
+    }
+    void Finish(sqlite3_stmt* st, int rc) {
+        const std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+        sqlite3_finalize(st);
+        if (!message.empty()) throw std::runtime_error(message);
+    }
     sqlite3* db_ = nullptr;
 };
 

@@ -35,7 +35,8 @@ inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& 
     int index = 1;
     for (int value : values) sqlite3_bind_int(st, index++, value);
     std::vector<RawRow> rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         RawRow row;
         for (int c = 0; c < sqlite3_column_count(st); ++c) {
             if (sqlite3_column_type(st, c) == SQLITE_NULL) row.emplace_back(std::nullopt);
@@ -43,8 +44,11 @@ inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& 
         }
         rows.push_back(std::move(row));
     }
+    // A read that stopped on an error must not pass for a file without the rows.
+    std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
     sqlite3_finalize(st);
     sqlite3_close(db);
+    if (!message.empty()) throw std::runtime_error(message + " in " + path);
     return rows;
 }
 
