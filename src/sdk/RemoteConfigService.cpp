@@ -67,7 +67,7 @@ struct ServiceState {
     ConfigValues active;
     std::optional<Clock::time_point> lastSuccessfulFetch;
     std::size_t serverRequests = 0;
-    std::vector<std::function<void()>> held;
+    AnswerHold held;
 };
 
 ServiceState& S() {
@@ -76,13 +76,6 @@ ServiceState& S() {
 }
 
 engine::ResetHook resetService([] { RemoteConfigService::Reset(); });
-
-// Runs `answer` on the service's thread after `latency`, or parks it while answers are held.
-// Called with the state's mutex held.
-void AnswerLater(ServiceState& s, double latency, std::function<void()> answer) {
-    if (s.behaviour.holdAnswers) s.held.push_back(std::move(answer));
-    else StandInWorker::Schedule(latency, std::move(answer));
-}
 
 }  // namespace
 
@@ -109,7 +102,8 @@ Task<DependencyStatus> RemoteConfigService::CheckAndFixDependenciesAsync() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     const auto status = s.behaviour.dependencyStatus;
-    AnswerLater(s, s.behaviour.dependencyLatencySeconds, [source, status]() mutable { source.SetResult(status); });
+    s.held.Answer(s.behaviour.holdAnswers, s.behaviour.dependencyLatencySeconds,
+                  [source, status]() mutable { source.SetResult(status); });
     return source.GetTask();
 }
 
@@ -137,7 +131,7 @@ FetchTask RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration) 
     ++s.serverRequests;
     const auto outcome = s.behaviour.fetchOutcome;
     auto values = s.behaviour.serverValues;
-    AnswerLater(s, s.behaviour.fetchLatencySeconds, [source, outcome, values = std::move(values)]() mutable {
+    auto answer = [source, outcome, values = std::move(values)]() mutable {
         if (outcome == FetchOutcome::Completed) {
             {
                 std::lock_guard lock(S().mutex);
@@ -150,7 +144,8 @@ FetchTask RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration) 
         } else {
             source.SetFaulted("the server could not be reached");
         }
-    });
+    };
+    s.held.Answer(s.behaviour.holdAnswers, s.behaviour.fetchLatencySeconds, std::move(answer));
     return source.GetTask();
 }
 
@@ -174,20 +169,9 @@ std::size_t RemoteConfigService::ServerRequests() {
     return S().serverRequests;
 }
 
-std::size_t RemoteConfigService::ReleaseHeldAnswers() {
-    std::vector<std::function<void()>> held;
-    {
-        std::lock_guard lock(S().mutex);
-        held.swap(S().held);
-    }
-    for (auto& answer : held) StandInWorker::Schedule(0.0, std::move(answer));
-    return held.size();
-}
+std::size_t RemoteConfigService::ReleaseHeldAnswers() { return S().held.Release(); }
 
-std::size_t RemoteConfigService::HeldAnswers() {
-    std::lock_guard lock(S().mutex);
-    return S().held.size();
-}
+std::size_t RemoteConfigService::HeldAnswers() { return S().held.Count(); }
 
 void RemoteConfigService::Reset() {
     std::lock_guard lock(S().mutex);
@@ -198,7 +182,7 @@ void RemoteConfigService::Reset() {
     s.active.clear();
     s.lastSuccessfulFetch.reset();
     s.serverRequests = 0;
-    s.held.clear();
+    s.held.Clear();
 }
 
 }  // namespace sdk

@@ -16,7 +16,7 @@ struct SocialState {
     SocialEvents::HideDelegate onHide;
     std::size_t activations = 0;
     std::vector<TracedEvent> logged;
-    std::vector<std::function<void()>> held;
+    AnswerHold held;
 };
 
 SocialState& S() {
@@ -66,8 +66,7 @@ void SocialEvents::Init(InitDelegate onInitComplete, HideDelegate onHideGame) {
         }
         if (done) StandInWorker::PostToMain(done);
     };
-    if (s.behaviour.holdAnswers) s.held.push_back(std::move(answer));
-    else StandInWorker::Schedule(s.behaviour.initLatencySeconds, std::move(answer));
+    s.held.Answer(s.behaviour.holdAnswers, s.behaviour.initLatencySeconds, std::move(answer));
 }
 
 void SocialEvents::ActivateApp() {
@@ -107,15 +106,7 @@ std::size_t SocialEvents::Activations() {
     return S().activations;
 }
 
-std::size_t SocialEvents::ReleaseHeldAnswers() {
-    std::vector<std::function<void()>> held;
-    {
-        std::lock_guard lock(S().mutex);
-        held.swap(S().held);
-    }
-    for (auto& answer : held) StandInWorker::Schedule(0.0, std::move(answer));
-    return held.size();
-}
+std::size_t SocialEvents::ReleaseHeldAnswers() { return S().held.Release(); }
 
 void SocialEvents::Reset() {
     std::lock_guard lock(S().mutex);
@@ -125,7 +116,7 @@ void SocialEvents::Reset() {
     s.onHide = nullptr;
     s.activations = 0;
     s.logged.clear();
-    s.held.clear();
+    s.held.Clear();
 }
 
 }  // namespace sdk

@@ -139,4 +139,33 @@ void StandInWorker::Stop() {
     else if (thread.joinable()) thread.detach();
 }
 
+void AnswerHold::Answer(bool hold, double delaySeconds, std::function<void()> answer) {
+    if (!hold) {
+        StandInWorker::Schedule(delaySeconds, std::move(answer));
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    held_.push_back(std::move(answer));
+}
+
+std::size_t AnswerHold::Release() {
+    std::vector<std::function<void()>> held;
+    {
+        std::lock_guard lock(mutex_);
+        held.swap(held_);
+    }
+    for (auto& answer : held) StandInWorker::Schedule(0.0, std::move(answer));
+    return held.size();
+}
+
+std::size_t AnswerHold::Count() const {
+    std::lock_guard lock(mutex_);
+    return held_.size();
+}
+
+void AnswerHold::Clear() {
+    std::lock_guard lock(mutex_);
+    held_.clear();
+}
+
 }  // namespace sdk

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace sdk {
 
@@ -20,6 +23,23 @@ public:
 
     // Drops every job that has not run yet and joins the thread. Also runs on a process-state reset.
     static void Stop();
+};
+
+// One stand-in's answers while a test holds them back: instead of waiting out their latency they wait until
+// the test lets them all go, at the moment of game time it picks.
+class AnswerHold {
+public:
+    // Schedules `answer` on the worker after `delaySeconds`, or keeps it back while `hold` is on.
+    void Answer(bool hold, double delaySeconds, std::function<void()> answer);
+    // Lets every kept answer go to the worker at once; returns how many there were.
+    std::size_t Release();
+    std::size_t Count() const;
+    // Forgets the kept answers without running them.
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace sdk
