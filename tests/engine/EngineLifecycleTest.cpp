@@ -7,6 +7,7 @@
 #include "engine/FatalError.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -137,17 +138,14 @@ TEST_F(EngineTest, ExceptionInOneUpdateIsLoggedAndTheFrameGoesOn) {
     struct Faulty : engine::Component {
         void Update() override { throw std::runtime_error("egg cracked wrongly"); }
     };
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    testing_support::LogCapture captured;
     GameObject* bad = GameObject::Create("Egg");
     bad->AddComponent<Faulty>();
     bad->AddComponent<Recorder>("sameObject");
     GameObject::Create("later")->AddComponent<Recorder>("later");
     Tick();
     Tick();
-    engine::Log::RemoveSink(sink);
+    const std::vector<std::string> errors = captured.Lines(engine::LogLevel::Error);
 
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Egg"), std::string::npos);

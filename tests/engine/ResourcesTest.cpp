@@ -11,6 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -73,12 +74,9 @@ TEST_F(ResourcesTest, InstantiateBuildsARegisteredTemplateAndAnswersNullForAMiss
     EXPECT_NE(egg->GetComponentInChildren<engine::Renderer>(), nullptr);
     EXPECT_NE(Resources::Instantiate("2358"), egg) << "each call builds a new copy";
 
-    std::vector<std::string> warnings;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Warning) warnings.push_back(line);
-    });
+    testing_support::LogCapture captured;
     EXPECT_EQ(Resources::Instantiate("9999", holder), nullptr);
-    engine::Log::RemoveSink(sink);
+    const std::vector<std::string> warnings = captured.Lines(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("9999"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include "engine/FatalError.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -136,14 +137,11 @@ TEST_F(SequenceTest, ASequenceCanWaitForAnotherItStarted) {
 }
 
 TEST_F(SequenceTest, ExceptionInASequenceIsLoggedAndEndsOnlyThatSequence) {
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    testing_support::LogCapture captured;
     host->StartSequence(host->Throws());
     host->StartSequence(host->WaitThenMark(0.1, "still runs"));
     for (int i = 0; i < 10; ++i) Tick();
-    engine::Log::RemoveSink(sink);
+    const std::vector<std::string> errors = captured.Lines(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Host"), std::string::npos);
     EXPECT_NE(errors[0].find("fruit missed"), std::string::npos);

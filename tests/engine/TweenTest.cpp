@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -265,12 +266,9 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndACallbackMayStartTheNextTween) {
         ++otherCompleted;
         Tweens::Move(other->transform(), {1.0f, 1.0f, 0.0f}, 0.1).OnComplete([&] { ++otherCompleted; });
     });
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    testing_support::LogCapture captured;
     Tick(0.1);
-    engine::Log::RemoveSink(sink);
+    const std::vector<std::string> errors = captured.Lines(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Fruit"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("no head"), std::string::npos) << errors[0];

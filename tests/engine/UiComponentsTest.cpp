@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -71,12 +72,9 @@ TEST_F(ButtonTest, ThrowingListenerIsLoggedWithTheObjectNameAndTheOthersStillRun
     button->AddListener([&] { order.push_back("first"); });
     button->AddListener([&]() { throw std::runtime_error("no question for this month"); });
     button->AddListener([&] { order.push_back("third"); });
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    testing_support::LogCapture captured;
     const bool reached = button->Click();
-    engine::Log::RemoveSink(sink);
+    const std::vector<std::string> errors = captured.Lines(engine::LogLevel::Error);
 
     EXPECT_TRUE(reached);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "third"}));
