@@ -71,7 +71,7 @@ TEST(UrlQuery, HostileValuesComeBackAsTheSameFieldsInOrder) {
 }
 
 TEST(HttpClient, GetReachesTheServerAndCompletesOnTheWorker) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     Completions done;
     {
         HttpClient client;
@@ -89,9 +89,9 @@ TEST(HttpClient, GetReachesTheServerAndCompletesOnTheWorker) {
 }
 
 TEST(HttpClient, FailuresCarryAMessageAndAStatusName) {
-    hytest::RecordingHttpServer erroring;
+    testing_support::RecordingHttpServer erroring;
     erroring.AnswerWith(500);
-    hytest::RefusingPort down;
+    testing_support::RefusingPort down;
     struct Case {
         std::string url, status;
         long code;
@@ -114,7 +114,7 @@ TEST(HttpClient, FailuresCarryAMessageAndAStatusName) {
 }
 
 TEST(HttpClient, AServerThatNeverAnswersTimesOut) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     server.Stall();
     Completions done;
     sdk::HttpClientOptions options;
@@ -128,7 +128,7 @@ TEST(HttpClient, AServerThatNeverAnswersTimesOut) {
 }
 
 TEST(HttpClient, GetReturnsWhileTheServerStallsAndShutdownCutsTheRequest) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     server.Stall();
     Completions done;
     sdk::HttpClientOptions options;
@@ -151,7 +151,7 @@ TEST(HttpClient, GetReturnsWhileTheServerStallsAndShutdownCutsTheRequest) {
 }
 
 TEST(HttpClient, ShutdownLetsQuickRequestsFinishWithinTheGrace) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     Completions done;
     sdk::HttpClientOptions options;
     options.shutdownGrace = 30s;  // generous: shutdown returns as soon as the last one is answered
@@ -165,7 +165,7 @@ TEST(HttpClient, ShutdownLetsQuickRequestsFinishWithinTheGrace) {
 }
 
 TEST(HttpClient, QueuedRequestsStartAsSoonAsARunningOneEnds) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     Completions done;
     sdk::HttpClientOptions options;
     options.maxRunning = 1;
@@ -178,7 +178,7 @@ TEST(HttpClient, QueuedRequestsStartAsSoonAsARunningOneEnds) {
 }
 
 TEST(HttpClient, ReportsBeyondTheBoundAreDroppedWithOneLineEach) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     server.Stall();
     testing_support::LogCapture log;
     Completions done;
@@ -205,7 +205,7 @@ TEST(HttpClient, ReportsBeyondTheBoundAreDroppedWithOneLineEach) {
 }
 
 TEST(HttpClient, ACompletionThatThrowsDoesNotStopTheWorker) {
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
     testing_support::LogCapture log;
     Completions done;
     HttpClient client;

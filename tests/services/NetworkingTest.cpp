@@ -65,7 +65,7 @@ protected:
 
     testing_support::TempDataDir dir;
     testing_support::LogCapture log;
-    hytest::RecordingHttpServer server;
+    testing_support::RecordingHttpServer server;
 };
 
 // The activity report's packed list, item by item.
@@ -157,7 +157,7 @@ TEST_F(NetworkingTest, LaterStartsSendGameStartUntilTheFifthAndTheStatusAlways) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.playedBefore);
         testing_support::TempDataDir fresh;
-        hytest::RecordingHttpServer local;
+        testing_support::RecordingHttpServer local;
         Prepare(local.BaseUrl());
         engine::Prefs::SetInt("numberOfSessionPlayed", c.playedBefore);
         engine::Prefs::SetString("fristTimePlayedDateStr", "1700000000");
@@ -417,9 +417,9 @@ TEST_F(NetworkingTest, NothingGoesOutForDeviceIdZeroOrWithoutAServer) {
 }
 
 TEST_F(NetworkingTest, AFailedReportWritesThreeConsoleLinesOnceAndIsNotRetried) {
-    hytest::RecordingHttpServer erroring;
+    testing_support::RecordingHttpServer erroring;
     erroring.AnswerWith(500);
-    hytest::RefusingPort down;
+    testing_support::RefusingPort down;
     struct Case {
         std::string baseUrl;
         std::string message;

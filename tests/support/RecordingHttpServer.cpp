@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace hytest {
+namespace testing_support {
 
 RecordingHttpServer::RecordingHttpServer()
     : server_(std::make_unique<hytools::LoopbackHttpServer>([this](const hytools::HttpRequest& r) { return Handle(r); })) {}
@@ -100,4 +100,4 @@ RefusingPort::~RefusingPort() {
     if (fd_ >= 0) close(fd_);
 }
 
-}  // namespace hytest
+}  // namespace testing_support

@@ -13,7 +13,7 @@
 
 #include "../../tools/common/LoopbackHttpServer.h"
 
-namespace hytest {
+namespace testing_support {
 
 class RecordingHttpServer {
 public:
@@ -69,4 +69,4 @@ private:
     std::uint16_t port_ = 0;
 };
 
-}  // namespace hytest
+}  // namespace testing_support
