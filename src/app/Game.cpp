@@ -124,6 +124,9 @@ int RunGame(const Options& options) {
             TextFrontEnd text(*input, std::cout, std::cerr, !options.fast);
             code = text.Run();
         }
+        // A fatal error caught inside a frame is told here, once, whichever front-end was running.
+        if (const auto& fatal = engine::Engine::Instance().FatalMessage())
+            Complain(fmt::format("cannot go on: {}", *fatal));
     } catch (const std::exception& e) {
         Complain(fmt::format("cannot go on: {}", e.what()));
         code = 1;

@@ -40,16 +40,7 @@ int TextFrontEnd::Run() {
     return 1;
 }
 
-bool TextFrontEnd::Fatal() {
-    const auto& message = engine::Engine::Instance().FatalMessage();
-    if (!message) return false;
-    if (!fatalReported_) {
-        err_ << "hatchlingyard: cannot go on: " << *message << '\n';
-        err_.flush();
-        fatalReported_ = true;
-    }
-    return true;
-}
+bool TextFrontEnd::Fatal() { return engine::Engine::Instance().FatalMessage().has_value(); }
 
 void TextFrontEnd::Frame() {
     pacer_.WaitForNextFrame();

@@ -21,7 +21,8 @@ class TextFrontEnd {
 public:
     TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced);
 
-    // Runs until quit or end of input; the process exit code: 0, or 1 when the game hit a fatal error.
+    // Runs until quit or end of input; the process exit code: 0, or 1 when the game hit a fatal error
+    // (which the caller tells the player).
     int Run();
 
 private:
@@ -38,7 +39,6 @@ private:
     bool paced_;
     std::string lastLoadingText_;
     std::vector<std::string> lastPanels_;
-    bool fatalReported_ = false;
 };
 
 }  // namespace app

@@ -183,10 +183,7 @@ int WindowFrontEnd::Run() {
         }
         pacer.WaitForNextFrame();
         engine.Tick(FramePacer::kFrameSeconds);
-        if (const auto& fatal = engine.FatalMessage()) {
-            std::fprintf(stderr, "hatchlingyard: cannot go on: %s\n", fatal->c_str());
-            return 1;
-        }
+        if (engine.FatalMessage()) return 1;
         impl_->Draw(ReadScene());
         SDL_RenderPresent(impl_->renderer);
     }

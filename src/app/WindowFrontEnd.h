@@ -16,7 +16,8 @@ public:
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    // Runs frames at 60 a second until the player quits; the process exit code.
+    // Runs frames at 60 a second until the player quits; the process exit code, 1 when the game hit a fatal
+    // error (which the caller tells the player).
     int Run();
 
 private:

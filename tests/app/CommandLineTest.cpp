@@ -98,6 +98,16 @@ TEST_F(CommandLineTest, RefusesBadStartsWithOneMessageAndExitTwo) {
     }
 }
 
+TEST_F(CommandLineTest, ABrokenSaveStopsTheGameWithOneMessageAndExitOne) {
+    std::filesystem::create_directories(data());
+    std::ofstream(data() + "/scores.sqlite") << std::string(4096, '\x7f');
+    Outcome r = RunGame(dir.path(), "--headless --fast --data-dir '" + data() + "'", "wait 1\nstate\nquit\n");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(CountLines(r.err, "hatchlingyard: cannot go on: "), 1) << r.err;
+    EXPECT_NE(r.err.find("scores.sqlite"), std::string::npos) << r.err;
+    EXPECT_EQ(CountLines(r.out, "{"), 0) << "the game stopped before the state was asked for: " << r.out;
+}
+
 TEST_F(CommandLineTest, VersionAndTheDataFolderSettingOverridesThePackagedOne) {
     Outcome v = RunGame(dir.path(), "--version", "");
     EXPECT_EQ(v.code, 0);
