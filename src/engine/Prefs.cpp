@@ -76,7 +76,8 @@ private:
         Exec("PRAGMA synchronous=NORMAL");
         Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
         sqlite3_stmt* st = Prepare("SELECT key, kind, value FROM prefs");
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
             if (kind == "int") values_[key] = sqlite3_column_int(st, 2);
@@ -86,7 +87,11 @@ private:
                 values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
             }
         }
+        // A store that breaks off part-way would otherwise answer the defaults for the keys it lost.
+        const std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
         sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(fmt::format("{}: cannot read the preferences: {}", path_, error));
         upsert_ = Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
         delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");

@@ -71,6 +71,30 @@ TEST(PrefsTest, AnUnreadableStoreIsReportedOnEveryUseAndHoldsNoFileOpen) {
     EXPECT_EQ(open, 0) << "each failed open left the file open";
 }
 
+TEST(PrefsTest, AStoreDamagedPartWayThroughIsReportedInsteadOfAnsweringDefaults) {
+    testing_support::TempDataDir dir;
+    for (int i = 0; i < 300; ++i) Prefs::SetString("key" + std::to_string(i), std::string(200, 'x'));
+    Prefs::Close();
+    // The last page of the table is overwritten, as a torn write to a full disk would leave it.
+    const std::string path = dir.path() + "/prefs.sqlite";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const auto size = std::filesystem::file_size(path);
+    ASSERT_GT(size, 8192u);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size - 4096));
+        file << std::string(4096, '\xff');
+    }
+    EXPECT_THROW(Prefs::GetString("key0"), std::runtime_error) << "some keys would silently read as never set";
+}
+
 TEST(RandomTest, SameSeedSameNumbersAndRangesKeepTheirEnds) {
     engine::Random a(42), b(42), c(43);
     bool differs = false;
