@@ -57,7 +57,7 @@ struct WindowFrontEnd::Impl {
         SDL_RenderFillRect(renderer, &r);
     }
 
-    // Draws text centred on cx (or left-aligned at x when cx < 0); answers its height.
+    // Draws text centred on x, or starting at x; answers its height.
     int Text(TTF_Font* f, const std::string& text, int x, int y, SDL_Color color, bool centre) {
         if (text.empty()) return TTF_FontHeight(f);
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(width - 80));
