@@ -18,6 +18,9 @@ struct LogState {
     bool toStderr = true;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
+    // Held while sinks run, so RemoveSink returns only once no call into the removed sink is under way (a
+    // test's sink captures its locals by reference). Recursive: a sink may log again on its own thread.
+    std::recursive_mutex running;
 };
 LogState& State() {
     static LogState s;
@@ -46,9 +49,10 @@ void Log::WriteQuietly(LogLevel level, std::string_view message) { Emit(level, m
 
 void Log::Emit(LogLevel level, std::string_view message, bool console) {
     std::string line(message);
+    auto& s = State();
+    std::lock_guard running(s.running);
     std::map<int, Sink> sinks;
     {
-        auto& s = State();
         std::lock_guard lock(s.mutex);
         if (console && s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
         if (s.file) {
@@ -76,6 +80,7 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
     auto& s = State();
+    std::lock_guard running(s.running);
     std::lock_guard lock(s.mutex);
     s.sinks.erase(id);
 }
