@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "sdk/EventTrace.h"
+#include "sdk/JsonQuote.h"
 #include "content/MainScene.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
