@@ -1,0 +1,95 @@
+#include "store/DBProductInfo.h"
+
+#include <stdexcept>
+
+#include "engine/DebugLog.h"
+#include "startup/AppDelegate.h"
+#include "store/Table.h"
+#include "store/product_info.h"
+
+namespace {
+
+using Products = store::Table<product_info>;
+
+// The start dragon is the start-up singleton's to name; without one (the store used on its own) the
+// game's own start dragon stands in.
+int StartProductId() {
+    if (const AppDelegate* app = AppDelegate::SharedManager()) return app->startProductId;
+    return 2358;
+}
+
+DBProductInfo* Cached(int productId) {
+    for (DBProductInfo& info : DBProductInfo::GetAllProductInfo())
+        if (info.productid == productId) return &info;
+    return nullptr;
+}
+
+template <class Match>
+std::vector<DBProductInfo*> CachedWhere(Match match) {
+    std::vector<DBProductInfo*> found;
+    for (DBProductInfo& info : DBProductInfo::GetAllProductInfo())
+        if (match(info)) found.push_back(&info);
+    return found;
+}
+
+}  // namespace
+
+DBProductInfo DBProductInfo::Create() {
+    DBProductInfo info;
+    info.Init();
+    return info;
+}
+
+bool DBProductInfo::Init() {
+    SetDefaultValue();
+    return true;
+}
+
+DBProductInfo DBProductInfo::Create(int primaryKey) {
+    DBProductInfo info;
+    info.Init(primaryKey);
+    return info;
+}
+
+bool DBProductInfo::Init(int primaryKey) {
+    (void)primaryKey;
+    return true;
+}
+
+void DBProductInfo::SetDefaultValue() { Products::SetDefaultValue(*this); }
+
+std::vector<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
+    // Levels 0 (retired kinds) and 4 and above (kinds not released yet) never reach the game. Equal levels
+    // keep the table's own order, ascending productid.
+    return Products::Cache({{"level", store::Compare::Greater, 0}, {"level", store::Compare::Less, 4}},
+                           store::Order{"level"});
+}
+
+DBProductInfo& DBProductInfo::GetProductInfo(int _productId) {
+    if (DBProductInfo* info = Cached(_productId)) return *info;
+    const int start = StartProductId();
+    if (DBProductInfo* info = Cached(start)) return *info;
+    throw std::out_of_range("product_info: no species " + std::to_string(_productId) + " and no start dragon " +
+                            std::to_string(start) + " of level 1 to 3 in the catalogue");
+}
+
+std::vector<DBProductInfo*> DBProductInfo::GetElementaLALLProducts(int _elementId, int _level) {
+    return CachedWhere([&](const DBProductInfo& p) { return p.elementid == _elementId && p.level <= _level; });
+}
+
+std::vector<DBProductInfo*> DBProductInfo::GetStarAllProducts(int _star, int _level) {
+    return CachedWhere([&](const DBProductInfo& p) { return p.star == _star && p.level <= _level; });
+}
+
+std::vector<DBProductInfo*> DBProductInfo::GetElementalWithStarALLProducts(int _elementId, int _star, int _level) {
+    return CachedWhere(
+        [&](const DBProductInfo& p) { return p.elementid == _elementId && p.star == _star && p.level <= _level; });
+}
+
+std::vector<DBProductInfo*> DBProductInfo::GetRarityAllProducts(int _rarity) {
+    return CachedWhere([&](const DBProductInfo& p) { return p.rarity == _rarity; });
+}
+
+std::vector<std::string> DBProductInfo::DumpLines() const { return Products::DumpLines(*this); }
+
+void DBProductInfo::showProductInfo() const { Products::Dump(*this); }
