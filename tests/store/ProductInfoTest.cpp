@@ -61,11 +61,16 @@ protected:
     static void Change(const char* sql) { store::Connection(store::DatabaseFile::Catalogue).Execute(sql); }
 
     // What the game should show, read past the store: the kinds of level 1 to 3 with the extra condition.
-    std::vector<int> ShownWhere(const std::string& condition, std::initializer_list<int> values) {
-        return Ids(RawQuery(catalogue,
-                            "SELECT productid FROM product_info WHERE level > 0 AND level < 4" + condition +
-                                " ORDER BY level, productid",
-                            values));
+    std::vector<int> ShownWhere(const std::string& condition, const std::vector<int>& v) {
+        const std::string sql =
+            "SELECT productid FROM product_info WHERE level > 0 AND level < 4" + condition + " ORDER BY level, productid";
+        switch (v.size()) {
+            case 0: return Ids(RawQuery(catalogue, sql));
+            case 1: return Ids(RawQuery(catalogue, sql, {v[0]}));
+            case 2: return Ids(RawQuery(catalogue, sql, {v[0], v[1]}));
+            case 3: return Ids(RawQuery(catalogue, sql, {v[0], v[1], v[2]}));
+            default: throw std::invalid_argument("more values than the selections take");
+        }
     }
 };
 
@@ -162,7 +167,7 @@ TEST_F(ProductInfoTest, SelectionsPickFromTheShownKindsInCacheOrder) {
         const char* label;
         std::function<std::vector<DBProductInfo*>()> select;
         std::string condition;
-        std::initializer_list<int> values;
+        std::vector<int> values;
     };
     const std::vector<Case> cases = {
         {"element with a level cap", [] { return DBProductInfo::GetElementaLALLProducts(1, 1); },
