@@ -1,0 +1,143 @@
+#include "store/DBMyFighter.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/DebugLog.h"
+#include "store/DBFighterInfo.h"
+#include "store/OwnerShip.h"
+#include "store/Table.h"
+#include "store/my_fighter.h"
+
+namespace {
+
+using MyFighters = store::Table<my_fighter>;
+
+// Team texts are split keeping empty pieces, so an empty text is one empty entry, and a malformed one
+// shows up instead of vanishing.
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, begin);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(begin));
+            return pieces;
+        }
+        pieces.push_back(text.substr(begin, at - begin));
+        begin = at + 1;
+    }
+}
+
+int TeamNumber(std::string_view part, std::string_view teamText) {
+    int value = 0;
+    const char* end = part.data() + part.size();
+    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
+    if (part.empty() || ec != std::errc() || ptr != end)
+        throw std::invalid_argument(fmt::format("team_info \"{}\": \"{}\" is not a decimal number", teamText, part));
+    return value;
+}
+
+}  // namespace
+
+DBMyFighter DBMyFighter::Create() {
+    DBMyFighter fighter;
+    fighter.Init();
+    return fighter;
+}
+
+bool DBMyFighter::Init() {
+    SetDefaultValue();
+    return true;
+}
+
+DBMyFighter DBMyFighter::Create(int _primarykey, bool _isMyFighterId) {
+    DBMyFighter fighter;
+    fighter.Init(_primarykey, _isMyFighterId);
+    return fighter;
+}
+
+bool DBMyFighter::Init(int _primarykey, bool _isMyFighterId) {
+    MyFighters::ReadInto(*this, _isMyFighterId ? "my_fighterid" : "my_productid", _primarykey);
+    return true;
+}
+
+void DBMyFighter::SetDefaultValue() { MyFighters::SetDefaultValue(*this); }
+
+void DBMyFighter::InsertIntoDatabase() { my_fighterid = MyFighters::InsertRecord(*this); }
+
+void DBMyFighter::UpdateDatabase() const { MyFighters::UpdateRecord(*this); }
+
+void DBMyFighter::DeleteDatabase(int primaryKey) { MyFighters::Delete(primaryKey); }
+
+void DBMyFighter::DeleteAllDatabase() { MyFighters::DeleteAll(); }
+
+void DBMyFighter::DeleteOpponentDatabase() {
+    const int opponent = static_cast<int>(OwnerShip::opponent);
+    for (const my_fighter& row : MyFighters::Select({{"ownership", store::Compare::Equal, opponent}}))
+        MyFighters::Delete(row.my_fighterid);
+}
+
+std::vector<std::string> DBMyFighter::DumpLines() const { return MyFighters::DumpLines(*this); }
+
+void DBMyFighter::ShowDBMyFighter() const { MyFighters::Dump(*this); }
+
+std::string DBMyFighter::AddInfoString(const std::string& _strInfoString, const std::string& _strToAdd) {
+    if (_strInfoString.empty()) return _strToAdd;
+    return _strInfoString + ";" + _strToAdd;
+}
+
+void DBMyFighter::AddFighterInTeam(BattleType _battleType, int _fighterOrder) {
+    const int type = static_cast<int>(_battleType);
+    RewriteTeamEntry(type, std::to_string(type) + ",1," + std::to_string(_fighterOrder));
+}
+
+void DBMyFighter::RemoveFighterFromTeam(BattleType _battleType) {
+    const int type = static_cast<int>(_battleType);
+    RewriteTeamEntry(type, std::to_string(type) + ",0,-1");
+}
+
+void DBMyFighter::RewriteTeamEntry(int battleType, const std::string& entry) {
+    const std::string text = team_info.value_or(std::string());
+    std::string result;
+    bool found = false;
+    for (std::string_view piece : SplitKeepingEmpty(text, ';')) {
+        const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, ',');
+        // The battle type is read before the shape is checked: a piece that does not even start with a
+        // number stops the whole rewrite, while a short one that does is only dropped.
+        const int pieceType = TeamNumber(parts.front(), text);
+        if (parts.size() != 3) continue;
+        if (pieceType == battleType) {
+            result = AddInfoString(result, entry);
+            found = true;
+        } else {
+            result = AddInfoString(result, std::string(piece));
+        }
+    }
+    if (!found) result = AddInfoString(result, entry);
+    team_info = result;
+    UpdateDatabase();
+}
+
+int DBMyFighter::GetFighterOrder(BattleType _battleType) const {
+    const std::string text = team_info.value_or(std::string());
+    for (std::string_view piece : SplitKeepingEmpty(text, ';')) {
+        const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, ',');
+        if (parts.size() != 3) continue;
+        const int type = TeamNumber(parts[0], text);
+        const int inTeam = TeamNumber(parts[1], text);
+        const int order = TeamNumber(parts[2], text);
+        if (type == static_cast<int>(_battleType) && inTeam == 1) return order;
+    }
+    return -1;
+}
+
+int DBMyFighter::GetElementalValue(const DBFighterInfo& fighterInfo) const { return fighterInfo.skill_damage; }
+
+int DBMyFighter::GetElementalValue(int level, const DBFighterInfo& fighterInfo) const {
+    (void)level;
+    return fighterInfo.skill_damage;
+}
