@@ -1,0 +1,115 @@
+#include "store/DBSkillInfo.h"
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "store/DBFighterInfo.h"
+#include "store/DBMyFighter.h"
+#include "store/Table.h"
+#include "store/skills.h"
+
+namespace {
+
+using Skills = store::Table<skills>;
+
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, begin);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(begin));
+            return pieces;
+        }
+        pieces.push_back(text.substr(begin, at - begin));
+        begin = at + 1;
+    }
+}
+
+int Decimal(std::string_view part, std::string_view whole, std::string_view what) {
+    int value = 0;
+    const char* end = part.data() + part.size();
+    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
+    if (part.empty() || ec != std::errc() || ptr != end)
+        throw std::invalid_argument(fmt::format("{} \"{}\": \"{}\" is not a decimal integer", what, whole, part));
+    return value;
+}
+
+// The fighter's skill text, or nothing to walk: "0" means no skills, and a fighter without a row has no text.
+std::optional<std::string> FighterSkillText(int fighterId) {
+    const store::MaybeText text = DBMyFighter::Create(fighterId, true).skills;
+    if (!text || *text == "0") return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+DBSkillInfo DBSkillInfo::Create() {
+    DBSkillInfo info;
+    info.init();
+    return info;
+}
+
+bool DBSkillInfo::init() { return true; }
+
+DBSkillInfo DBSkillInfo::Create(int pk) {
+    DBSkillInfo info;
+    info.init(pk);
+    return info;
+}
+
+bool DBSkillInfo::init(int _pk) {
+    Skills::ReadInto(*this, _pk);
+    return true;
+}
+
+void DBSkillInfo::InsertSkillsInDatabase(skills& _skill) { Skills::Insert(_skill); }
+
+void DBSkillInfo::UpdateSkillsInDatabaseByPK(const skills& _skill) const { Skills::Update(_skill); }
+
+void DBSkillInfo::DeleteSkillFromDatabase(int _primaryKey) const { Skills::Delete(_primaryKey); }
+
+std::vector<DBSkillInfo> DBSkillInfo::SkillsForProducts(int _productId) {
+    const DBFighterInfo* kind = DBFighterInfo::GetFighterInfo(_productId);
+    if (!kind)
+        throw std::runtime_error(fmt::format("fighter_info has no row for kind {} nor for the start dragon", _productId));
+    const std::string list = kind->skills.value_or(std::string());
+    std::vector<DBSkillInfo> found;
+    for (std::string_view piece : SplitKeepingEmpty(list, ','))
+        found.push_back(Create(Decimal(piece, list, "fighter_info skills")));
+    return found;
+}
+
+std::vector<DBSkillInfo> DBSkillInfo::UnlockedSkillsOfFighter(int _fighterId) {
+    std::vector<DBSkillInfo> found;
+    const std::optional<std::string> text = FighterSkillText(_fighterId);
+    if (!text) return found;
+    for (std::string_view piece : SplitKeepingEmpty(*text, ',')) {
+        const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, '-');
+        if (parts.size() != 2) continue;
+        DBSkillInfo skill = Create(Decimal(parts[0], *text, "my_fighter skills"));
+        skill.unlock_level = Decimal(parts[1], *text, "my_fighter skills");
+        found.push_back(std::move(skill));
+    }
+    return found;
+}
+
+int DBSkillInfo::SkillLevelOfProduct(int _afid, int _skillid) {
+    const std::optional<std::string> text = FighterSkillText(_afid);
+    if (!text) return 0;
+    for (std::string_view piece : SplitKeepingEmpty(*text, ',')) {
+        const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, '-');
+        if (parts.size() != 2) continue;
+        // Both parts of every entry walked are read, so a damaged entry fails the look-up rather than
+        // passing for a skill the fighter lacks.
+        const int skill = Decimal(parts[0], *text, "my_fighter skills");
+        const int level = Decimal(parts[1], *text, "my_fighter skills");
+        if (skill == _skillid) return level;
+    }
+    return 0;
+}
