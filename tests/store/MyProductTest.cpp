@@ -172,12 +172,11 @@ TEST_F(MyProductTest, LevelUpPriceFollowsTheAgeInMonths) {
         int my_level;
         const char* price;
     };
-    for (const Case& c : {Case{0, "2,0;1,0"},        Case{1, "2,20;1,5"},          Case{5, "2,40;1,5"},
-                          Case{6, "2,45;1,7"},       Case{10, "2,72;1,7"},         Case{11, "2,122;1,10"},
-                          Case{20, "2,336;1,10"},    Case{29, "2,1536;1,10"},      Case{30, "2,1632;1,15"},
-                          Case{40, "2,3888;1,15"},   Case{49, "2,6912;1,15"},      Case{50, "2,7296;1,20"},
-                          Case{60, "2,15312;1,20"},  Case{70, "2,29568;1,20"},     Case{80, "2,49152;1,20"},
-                          Case{90, "2,85440;1,20"},  Case{99, "2,134000;1,20"},    Case{100, "2,134000;1,186000"},
+    // Every step of the coins and the ages past either end of the list.
+    for (const Case& c : {Case{0, "2,0;1,0"},          Case{1, "2,20;1,5"},        Case{5, "2,40;1,5"},
+                          Case{6, "2,45;1,7"},         Case{10, "2,72;1,7"},       Case{11, "2,122;1,10"},
+                          Case{29, "2,1536;1,10"},     Case{30, "2,1632;1,15"},    Case{49, "2,6912;1,15"},
+                          Case{50, "2,7296;1,20"},     Case{99, "2,134000;1,20"},  Case{100, "2,134000;1,186000"},
                           Case{-1, "2,134000;1,186000"}, Case{100000, "2,134000;1,186000"}}) {
         SCOPED_TRACE(c.my_level);
         DBMyProduct d = DBMyProduct::Create();
@@ -185,20 +184,25 @@ TEST_F(MyProductTest, LevelUpPriceFollowsTheAgeInMonths) {
         EXPECT_EQ(d.getUpdatePrice(), c.price);
     }
 
-    // Growing older never makes a level-up cheaper: a slip in the hand-kept list shows as a step down.
-    int foods = -1, coins = -1;
+    // The foods of every age, laid out as the balance sheet lists them (row: tens of months, column: units).
+    const int foods[10][10] = {
+        {0, 20, 25, 30, 35, 40, 45, 50, 55, 60},
+        {72, 122, 137, 151, 166, 180, 259, 278, 298, 317},
+        {336, 576, 648, 720, 792, 864, 1248, 1344, 1440, 1536},
+        {1632, 2160, 2280, 2400, 2520, 2640, 3312, 3456, 3600, 3744},
+        {3888, 4704, 4872, 5040, 5208, 5376, 6336, 6528, 6720, 6912},
+        {7296, 8640, 9072, 10560, 11040, 11520, 12000, 12480, 14256, 14784},
+        {15312, 16104, 16896, 19296, 20160, 21024, 23712, 24648, 27552, 28560},
+        {29568, 30912, 32256, 36000, 37440, 38880, 40320, 41760, 46080, 47616},
+        {49152, 54264, 56304, 61776, 63936, 66096, 72048, 74328, 80640, 83040},
+        {85440, 92736, 95760, 104000, 107000, 110000, 119000, 122000, 131000, 134000}};
     for (int level = 0; level < 100; ++level) {
         SCOPED_TRACE(level);
-        const std::string& price = DBMyProduct::updatePrice[static_cast<std::size_t>(level)];
-        const std::size_t semicolon = price.find(";1,");
-        ASSERT_EQ(price.rfind("2,", 0), 0u);
-        ASSERT_NE(semicolon, std::string::npos);
-        const int f = std::stoi(price.substr(2, semicolon - 2));
-        const int c = std::stoi(price.substr(semicolon + 3));
-        EXPECT_GT(f, foods);
-        EXPECT_GE(c, coins);
-        foods = f;
-        coins = c;
+        DBMyProduct d = DBMyProduct::Create();
+        d.my_level = level;
+        const std::string price = d.getUpdatePrice();
+        EXPECT_EQ(price.substr(0, price.find(';') + 1), "2," + std::to_string(foods[level / 10][level % 10]) + ";");
+        EXPECT_EQ(price, DBMyProduct::updatePrice[static_cast<std::size_t>(level)]);
     }
 }
 
