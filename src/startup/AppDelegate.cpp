@@ -65,6 +65,11 @@ void AppDelegate::Start() {
     ReloadDragonsAndQuestions();
 }
 
+int AppDelegate::StartProductId() {
+    const AppDelegate* app = SharedManager();
+    return app ? app->startProductId : kStartProductId;
+}
+
 bool AppDelegate::CanReplaceDBFile() {
     const float version = ParseVersion(engine::Application::Version());
     const float installed = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);

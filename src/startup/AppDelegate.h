@@ -14,7 +14,11 @@ class AppDelegate : public engine::Component {
 public:
     static AppDelegate* SharedManager();
 
-    int startProductId = 2358;
+    static constexpr int kStartProductId = 2358;
+    // The running start-up's startProductId; before start-up (tools, the store used on its own) the default.
+    static int StartProductId();
+
+    int startProductId = kStartProductId;
     int selectedProductIndex = -1;
     EnvironmentId selectedEnvironment = EnvironmentId::NullEnvironment;
     DBUserInfo userInfo;

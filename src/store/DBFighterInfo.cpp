@@ -9,13 +9,6 @@ namespace {
 
 using FighterInfos = store::Table<fighter_info>;
 
-// Start-up's own figure once it runs; before that (tools, the store on its own) the default it carries.
-int StartProductId() {
-    if (const AppDelegate* app = AppDelegate::SharedManager()) return app->startProductId;
-    static const int builtIn = AppDelegate{}.startProductId;
-    return builtIn;
-}
-
 DBFighterInfo* FirstWithId(std::vector<DBFighterInfo>& list, int productid) {
     for (DBFighterInfo& info : list)
         if (info.productid == productid) return &info;
@@ -57,7 +50,7 @@ std::vector<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
 DBFighterInfo* DBFighterInfo::GetFighterInfo(int _productId) {
     std::vector<DBFighterInfo>& list = GetAllFighterInfo();
     if (DBFighterInfo* found = FirstWithId(list, _productId)) return found;
-    return FirstWithId(list, StartProductId());
+    return FirstWithId(list, AppDelegate::StartProductId());
 }
 
 std::string DBFighterInfo::ToString() const {

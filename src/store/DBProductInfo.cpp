@@ -11,13 +11,6 @@ namespace {
 
 using Products = store::Table<product_info>;
 
-// The start dragon is the start-up singleton's to name; without one (the store used on its own) the
-// game's own start dragon stands in.
-int StartProductId() {
-    if (const AppDelegate* app = AppDelegate::SharedManager()) return app->startProductId;
-    return 2358;
-}
-
 DBProductInfo* Cached(int productId) {
     for (DBProductInfo& info : DBProductInfo::GetAllProductInfo())
         if (info.productid == productId) return &info;
@@ -67,7 +60,7 @@ std::vector<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
 
 DBProductInfo& DBProductInfo::GetProductInfo(int _productId) {
     if (DBProductInfo* info = Cached(_productId)) return *info;
-    const int start = StartProductId();
+    const int start = AppDelegate::StartProductId();
     if (DBProductInfo* info = Cached(start)) return *info;
     throw std::out_of_range("product_info: no species " + std::to_string(_productId) + " and no start dragon " +
                             std::to_string(start) + " of level 1 to 3 in the catalogue");
