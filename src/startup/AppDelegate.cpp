@@ -107,7 +107,9 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
 
 void AppDelegate::AddDefaultObjects() {}
 
-void AppDelegate::ReloadDragonsAndQuestions() {}
+void AppDelegate::ReloadDragonsAndQuestions() {
+    QuestionData::ReloadQuestionData();
+}
 
 DomainType AppDelegate::GetDomainType() {
     const int domain = engine::Prefs::GetInt(Constants::domainId, 0);

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Template.h"
+#include "model/QuestionData.h"
 #include "startup/DBUserInfo.h"
 #include "startup/DomainType.h"
 #include "startup/EnvironmentId.h"
@@ -19,6 +21,8 @@ public:
     static int StartProductId();
 
     int startProductId = kStartProductId;
+    // Every question with its answers, in catalogue order; filled once at start.
+    std::vector<std::shared_ptr<QuestionData>> allQuestionData;
     int selectedProductIndex = -1;
     EnvironmentId selectedEnvironment = EnvironmentId::NullEnvironment;
     DBUserInfo userInfo;
