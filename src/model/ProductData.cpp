@@ -1,0 +1,350 @@
+#include "model/ProductData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/ProcessState.h"
+#include "engine/Random.h"
+#include "model/FighterAttributes.h"
+#include "services/TagManager.h"
+#include "startup/AppDelegate.h"
+#include "startup/Constants.h"
+#include "store/DBSkillInfo.h"
+#include "store/my_fighter.h"
+#include "store/my_product.h"
+
+namespace {
+engine::ResetHook resetNotBuyProducts([] { ProductData::allNotBuyProduct.clear(); });
+
+// Skill id a kind without skills gets, so every dragon has one skill to fight with.
+constexpr int kDefaultSkillId = 8001;
+
+// The collection lives on AppDelegate; without one (a tool using the store alone) there is nothing to
+// change and every look-up finds nothing.
+AppDelegate* App(const char* operation) {
+    AppDelegate* app = AppDelegate::SharedManager();
+    if (!app) engine::Log::Error(fmt::format("ProductData::{}: no AppDelegate holds the dragons", operation));
+    return app;
+}
+
+const std::vector<std::shared_ptr<ProductData>>& Owned() {
+    static const std::vector<std::shared_ptr<ProductData>> none;
+    const AppDelegate* app = AppDelegate::SharedManager();
+    return app ? app->allProductData : none;
+}
+
+const std::vector<std::shared_ptr<ProductData>>& Research() {
+    static const std::vector<std::shared_ptr<ProductData>> none;
+    const AppDelegate* app = AppDelegate::SharedManager();
+    return app ? app->allResearchProductData : none;
+}
+
+bool ReadInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+int OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
+}  // namespace
+
+std::string ProductData::SkillText(const std::vector<int>& skillIds) {
+    std::string text;
+    for (std::size_t k = 0; k < skillIds.size(); ++k) {
+        if (k > 0) text += ",";
+        text += fmt::format("{}-{}", skillIds[k], k == 0 ? 1 : 0);
+    }
+    return text;
+}
+
+void ProductData::ReloadProductData() {
+    AppDelegate* app = App("ReloadProductData");
+    if (!app) return;
+    app->allProductData.clear();
+    app->allResearchProductData.clear();
+    for (const my_product& row : store::Table<my_product>::Select({{"screenid", store::Compare::Equal, 1}}))
+        AddProductData(row.my_productid);
+    GetAllNotBuyProduct();
+}
+
+void ProductData::AddProductData(int _my_productid) {
+    std::shared_ptr<ProductData> dragon = Create(_my_productid, true);
+    if (dragon->productInfo.productid == 0) return;
+    AppDelegate* app = App("AddProductData");
+    if (!app) return;
+    if (dragon->myProduct->my_level <= 0) app->allResearchProductData.push_back(std::move(dragon));
+    else app->allProductData.push_back(std::move(dragon));
+}
+
+std::shared_ptr<ProductData> ProductData::Create() {
+    auto dragon = std::make_shared<ProductData>();
+    dragon->Init();
+    return dragon;
+}
+
+std::shared_ptr<ProductData> ProductData::Create(int _myId, bool _isMyProductId) {
+    auto dragon = std::make_shared<ProductData>();
+    dragon->Init(_myId, _isMyProductId);
+    return dragon;
+}
+
+bool ProductData::Init() { return true; }
+
+bool ProductData::Init(int _myId, bool _isMyProductId) {
+    if (_isMyProductId) {
+        myProduct = DBMyProduct::Create(_myId);
+        myFighter = DBMyFighter::Create(_myId, false);
+    } else {
+        myProduct.reset();
+        myFighter = DBMyFighter::Create(_myId, true);
+    }
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(myFighter.productid);
+    fighterInfo = kindFighter ? *kindFighter : DBFighterInfo{};
+    productInfo = DBProductInfo::GetProductInfo(myFighter.productid);
+    if (_isMyProductId) SetUpdateInfo();
+    SetSkillData();
+    SetEmotionsValue();
+    return true;
+}
+
+void ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int level, const std::string& strSlotInfo) {
+    const DBProductInfo& kind = DBProductInfo::GetProductInfo(productId);
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);
+    const DBMyProduct owned = InsertIntoMyProduct(productId, isProductEgg, level, strSlotInfo, true);
+    InsertIntoMyFighter(kind, kindFighter, owned.my_productid, level, OwnerShip::owned, 0, true);
+    AddProductData(owned.my_productid);
+    SetNotBuyToBuyProduct(kind.productid);
+}
+
+DBMyProduct ProductData::InsertIntoMyProduct(int productId, bool isProductEgg, int level,
+                                             const std::string& strSlotInfo, bool IsForInsert) {
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);
+    DBMyProduct owned = DBMyProduct::Create();
+    owned.productid = productId;
+    owned.screenid = 1;
+    owned.my_name = kindFighter ? kindFighter->fighter_name : store::MaybeText{};
+    owned.time_stamp = isProductEgg ? AppDelegate::GetTime() : 0;
+    owned.my_level = isProductEgg ? Constants::divideValue - TagManager::GetEggTotalLevel()
+                                  : level * Constants::divideValue;
+    owned.slot_info = isProductEgg ? (strSlotInfo.empty() ? "0,1" : strSlotInfo) : "0";
+    owned.my_tier = 0;
+    owned.my_pieces = 0;
+    owned.cost = "0";
+    owned.startingMonth = std::to_string(engine::Random::Range(1, 12));
+    owned.emotions = "0,0,0";
+    owned.c4 = owned.c5 = owned.c6 = owned.c7 = owned.c8 = owned.c9 = "0";
+    if (IsForInsert) owned.InsertIntoDatabase();
+    return owned;
+}
+
+DBMyFighter ProductData::InsertIntoMyFighter(const DBProductInfo& productInfo, const DBFighterInfo* fighterInfo,
+                                             int my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
+                                             bool IsForInsert) {
+    DBMyFighter fighter = DBMyFighter::Create();
+    fighter.my_productid = my_productid;
+    fighter.productid = productInfo.productid;
+    fighter.battleid = battleId;
+    const auto& names = Constants::allFighterName;
+    fighter.fighter_name = names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    fighter.fighter_level = fighterLevel;
+    const FighterAttributes stats = FighterAttributes::Create(&productInfo, fighterInfo, fighterLevel);
+    fighter.power = stats.power;
+    fighter.attack = stats.attack;
+    fighter.defence = stats.defence;
+    fighter.health = stats.health;
+    fighter.speed = stats.speed;
+    std::vector<int> ids;
+    for (const DBSkillInfo& skill : DBSkillInfo::SkillsForProducts(fighterInfo ? fighterInfo->productid
+                                                                               : productInfo.productid))
+        ids.push_back(skill.skillid);
+    fighter.skills = SkillText(ids);
+    fighter.energy = 0;
+    fighter.ownership = static_cast<int>(ownerShip);
+    fighter.winloose_count = 0;
+    fighter.locked = 0;
+    fighter.team_info = fighter.equipment = "0";
+    fighter.c1 = fighter.c2 = fighter.c3 = fighter.c4 = fighter.c5 = fighter.c6 = fighter.c7 = fighter.c8 =
+        fighter.c9 = "0";
+    if (IsForInsert) fighter.InsertIntoDatabase();
+    return fighter;
+}
+
+std::shared_ptr<ProductData> ProductData::CreateProductData(int productId, int fighterLevel, OwnerShip ownerShip) {
+    auto dragon = Create();
+    dragon->myProduct = InsertIntoMyProduct(productId, false, fighterLevel, "", false);
+    dragon->productInfo = DBProductInfo::GetProductInfo(productId);
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);
+    dragon->fighterInfo = kindFighter ? *kindFighter : DBFighterInfo{};
+    dragon->myFighter = InsertIntoMyFighter(dragon->productInfo, kindFighter, dragon->myProduct->my_productid,
+                                            fighterLevel, ownerShip, 0, false);
+    dragon->SetUpdateInfo();
+    return dragon;
+}
+
+std::shared_ptr<ProductData> ProductData::CreateOpponentFighterInDatabase(int productId, int fighterLevel,
+                                                                          int battleId) {
+    const DBProductInfo& kind = DBProductInfo::GetProductInfo(productId);
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);
+    if (kind.productid == 0 || !kindFighter || kindFighter->productid == 0) return nullptr;
+    const DBMyFighter fighter =
+        InsertIntoMyFighter(kind, kindFighter, 0, fighterLevel, OwnerShip::opponent, battleId, true);
+    return Create(fighter.my_fighterid, false);
+}
+
+std::vector<DBProductInfo>& ProductData::GetAllNotBuyProduct() {
+    if (allNotBuyProduct.empty()) {
+        for (const DBProductInfo& kind : DBProductInfo::GetAllProductInfo())
+            if (TotalActiveProductCount(kind.productid) == 0) allNotBuyProduct.push_back(kind);
+    }
+    return allNotBuyProduct;
+}
+
+void ProductData::SetNotBuyToBuyProduct(int productId) {
+    auto it = std::find_if(allNotBuyProduct.begin(), allNotBuyProduct.end(),
+                           [productId](const DBProductInfo& kind) { return kind.productid == productId; });
+    if (it != allNotBuyProduct.end()) allNotBuyProduct.erase(it);
+}
+
+std::shared_ptr<ProductData> ProductData::GetSelectedProductData() {
+    if (auto selected = GetProductDataForMyProductId(engine::Prefs::GetInt(Constants::SelectedMyProductId, 0)))
+        return selected;
+    const auto& dragons = Owned();
+    return dragons.empty() ? nullptr : dragons.front();
+}
+
+std::shared_ptr<ProductData> ProductData::GetProductDataForProductId() { return GetSelectedProductData(); }
+
+int ProductData::GetSelectedProductIndex() {
+    const std::shared_ptr<ProductData> selected = GetSelectedProductData();
+    if (!selected) return 0;
+    return std::max(0, getObjectAtIndex(*selected));
+}
+
+std::shared_ptr<ProductData> ProductData::GetProductDataForMyProductId(int myProductId) {
+    for (const auto& dragon : Owned())
+        if (dragon->myProduct && dragon->myProduct->my_productid == myProductId) return dragon;
+    return nullptr;
+}
+
+std::shared_ptr<ProductData> ProductData::GetProductDataForProductId(int productId) {
+    for (const auto& dragon : Owned())
+        if (dragon->myProduct && dragon->myProduct->productid == productId) return dragon;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<ProductData>> ProductData::AllActiveProductDataForProductId(int productId) {
+    std::vector<std::shared_ptr<ProductData>> found;
+    for (const auto* list : {&Owned(), &Research()})
+        for (const auto& dragon : *list)
+            if (dragon->productInfo.productid == productId) found.push_back(dragon);
+    return found;
+}
+
+int ProductData::TotalActiveProductCount(int productId) {
+    return static_cast<int>(AllActiveProductDataForProductId(productId).size());
+}
+
+std::vector<std::shared_ptr<ProductData>> ProductData::GetAllProductDataReverse() {
+    const auto& dragons = Owned();
+    return {dragons.rbegin(), dragons.rend()};
+}
+
+std::vector<std::shared_ptr<ProductData>> ProductData::GetFighterList(BattleType battleType) {
+    std::vector<std::shared_ptr<ProductData>> team;
+    for (const auto& dragon : Owned())
+        if (dragon->myFighter.GetFighterOrder(battleType) != -1) team.push_back(dragon);
+    return team;
+}
+
+std::vector<std::shared_ptr<ProductData>> ProductData::GetOpponentFighterList(int) {
+    std::vector<std::shared_ptr<ProductData>> opponents;
+    const int opponent = static_cast<int>(OwnerShip::opponent);
+    for (const my_fighter& row : store::Table<my_fighter>::Select({{"ownership", store::Compare::Equal, opponent}}))
+        opponents.push_back(Create(row.my_fighterid, false));
+    return opponents;
+}
+
+void ProductData::SetUpdateInfo() {
+    const int tier = myProduct ? myProduct->my_tier : 0;
+    const DBFighterUpdate* update = DBFighterUpdate::Create(tier, productInfo.rarity);
+    fighterUpdateInfo = update ? std::optional<DBFighterUpdate>(*update) : std::nullopt;
+    fighterEvolveInfo = *DBFighterEvolve::Create(tier, productInfo.rarity);
+    setFighterUpdatePrice();
+}
+
+void ProductData::setFighterUpdatePrice() {
+    strFighterUpdatePrice.clear();
+    if (!myProduct) return;
+    for (const std::string& piece : AppDelegate::ComponentsSeparatedByString(myProduct->getUpdatePrice(), ";")) {
+        const std::vector<std::string> parts = AppDelegate::ComponentsSeparatedByString(piece, ",");
+        int index = 0;
+        if (parts.size() == 2 && ReadInt(parts[0], index) && index == 1) strFighterUpdatePrice = piece;
+    }
+}
+
+void ProductData::SetSkillData() {
+    if (fighterInfo.skills != "0") {
+        const std::vector<std::string> pieces =
+            AppDelegate::ComponentsSeparatedByString(myFighter.skills.value_or(""), ",");
+        const bool wellFormed = std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
+            const std::vector<std::string> parts = AppDelegate::ComponentsSeparatedByString(piece, "-");
+            int id = 0;
+            return parts.size() == 2 && ReadInt(parts[0], id) && id != 0;
+        });
+        if (wellFormed && pieces.size() == 3) return;
+    }
+    std::vector<DBSkillInfo> skills = DBSkillInfo::SkillsForProducts(fighterInfo.productid);
+    std::vector<int> ids;
+    for (DBSkillInfo& skill : skills) {
+        if (skill.skillid == 0) skill.skillid = kDefaultSkillId;
+        ids.push_back(skill.skillid);
+    }
+    myFighter.skills = SkillText(ids);
+    myFighter.UpdateDatabase();
+}
+
+void ProductData::SetEmotionsValue() {
+    if (!myProduct) return;
+    const std::vector<std::string> pieces =
+        AppDelegate::ComponentsSeparatedByString(myProduct->emotions.value_or(""), ",");
+    if (pieces.size() != 3) return;
+    int values[3] = {};
+    for (int k = 0; k < 3; ++k)
+        if (!ReadInt(pieces[static_cast<std::size_t>(k)], values[k])) return;
+    happiness = values[0];
+    health = values[1];
+    obedient = values[2];
+}
+
+void ProductData::UpdateEmotionsValue(int _happiness, int _health, int _obedient) {
+    happiness += _happiness;
+    health += _health;
+    obedient += _obedient;
+    if (!myProduct) return;
+    myProduct->emotions = fmt::format("{},{},{}", happiness, health, obedient);
+    myProduct->UpdateDatabase();
+}
+
+void ProductData::RemoveProductData() {
+    if (myProduct) DBMyProduct::DeleteDatabase(myProduct->my_productid);
+    DBMyFighter::DeleteDatabase(myFighter.my_fighterid);
+    AppDelegate* app = App("RemoveProductData");
+    if (!app) return;
+    // An egg that has not counted a month yet sits in the other list; it must not outlive its rows there.
+    for (auto* list : {&app->allProductData, &app->allResearchProductData})
+        std::erase_if(*list, [this](const std::shared_ptr<ProductData>& dragon) { return dragon.get() == this; });
+}
+
+int ProductData::getObjectAtIndex(const ProductData& _productData) {
+    const auto& dragons = Owned();
+    const int key = OwnedKey(_productData);
+    for (std::size_t k = 0; k < dragons.size(); ++k)
+        if (dragons[k]->myProduct && dragons[k]->myProduct->my_productid == key) return static_cast<int>(k);
+    return -1;
+}
