@@ -105,10 +105,16 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     AddDefaultObjects();
 }
 
-void AppDelegate::AddDefaultObjects() {}
+void AppDelegate::AddDefaultObjects() {
+    ProductData::CreateProductInDatabase(startProductId, true, 1, "");
+    if (const auto first = ProductData::GetProductDataForProductId(startProductId))
+        engine::Prefs::SetInt(Constants::SelectedMyProductId, first->myProduct->my_productid);
+}
 
 void AppDelegate::ReloadDragonsAndQuestions() {
+    ProductData::ReloadProductData();
     QuestionData::ReloadQuestionData();
+    selectedProductIndex = ProductData::GetSelectedProductIndex();
 }
 
 DomainType AppDelegate::GetDomainType() {

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Template.h"
+#include "model/ProductData.h"
 #include "model/QuestionData.h"
 #include "startup/DBUserInfo.h"
 #include "startup/DomainType.h"
@@ -21,6 +22,10 @@ public:
     static int StartProductId();
 
     int startProductId = kStartProductId;
+    // Owned dragons on show in the order they were added: allProductData those at least a year old (the
+    // list every look-up searches), allResearchProductData the eggs that have not counted a month yet.
+    std::vector<std::shared_ptr<ProductData>> allProductData;
+    std::vector<std::shared_ptr<ProductData>> allResearchProductData;
     // Every question with its answers, in catalogue order; filled once at start.
     std::vector<std::shared_ptr<QuestionData>> allQuestionData;
     int selectedProductIndex = -1;
