@@ -22,8 +22,8 @@ public:
     static int StartProductId();
 
     int startProductId = kStartProductId;
-    // Owned dragons on show in the order they were added: allProductData those at least a year old (the
-    // list every look-up searches), allResearchProductData the eggs that have not counted a month yet.
+    // Owned dragons on show in the order they were added: allProductData those at least a month old (the
+    // list every look-up searches), allResearchProductData those whose age has not reached a month.
     std::vector<std::shared_ptr<ProductData>> allProductData;
     std::vector<std::shared_ptr<ProductData>> allResearchProductData;
     // Every question with its answers, in catalogue order; filled once at start.
