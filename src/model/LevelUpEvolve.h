@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+class ProductData;
+class DBFighterEvolve;
+
+// Advances a dragon's age, level and tier, writing each change to its owned and fighter rows at once.
+class LevelUpEvolve {
+public:
+    // Answers yes when the step was applied.
+    using Completion = std::function<void(bool)>;
+
+    static LevelUpEvolve* getInstance();
+    static std::unique_ptr<LevelUpEvolve> create();
+    bool init();
+
+    // Ages the dragon by `levelUpValue` months; crossing into a new level raises the fighter by one level.
+    // A dragon without an owned row has no age and answers no.
+    static void LevelUp(ProductData& productData, int levelUpValue, const Completion& LevelUpSuccess);
+    // One whole level: twelve months and one fighter level.
+    static void LevelUp(ProductData& productData, const Completion& LevelUpSuccess);
+    static void EvolveUpdate(ProductData& productData);
+    // Moves the dragon into the tier of `nextFighterEvolveInfo` and adds that tier's bonus.
+    static void Evolve(const DBFighterEvolve& nextFighterEvolveInfo, ProductData& productData);
+    static void CheckforGoal();
+
+private:
+    static void RaiseFighterLevel(ProductData& productData);
+};
