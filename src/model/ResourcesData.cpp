@@ -1,0 +1,239 @@
+#include "model/ResourcesData.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/DebugLog.h"
+#include "engine/Log.h"
+#include "engine/ProcessState.h"
+#include "startup/AppDelegate.h"
+#include "store/Table.h"
+#include "store/resources.h"
+
+std::unique_ptr<ResourcesData> ResourcesData::Instance;
+
+namespace {
+
+using Resources = store::Table<resources>;
+
+engine::ResetHook resetPurse([] { ResourcesData::Instance.reset(); });
+
+struct Pair {
+    int index = 0;
+    int amount = 0;
+};
+
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::optional<int> ReadInteger(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<Pair> ReadPair(const std::vector<std::string_view>& parts) {
+    if (parts.size() != 2) return std::nullopt;
+    std::optional<int> index = ReadInteger(parts[0]);
+    std::optional<int> amount = ReadInteger(parts[1]);
+    if (!index || !amount) return std::nullopt;
+    return Pair{*index, *amount};
+}
+
+// The well-formed pairs in order. A piece that is not a pair is reported, except the empty text, which is
+// how a price without any pair is written.
+std::vector<Pair> ReadCostString(std::string_view text) {
+    std::vector<Pair> pairs;
+    if (text.empty()) return pairs;
+    for (std::string_view piece : SplitKeepingEmpty(text, ';')) {
+        if (std::optional<Pair> pair = ReadPair(SplitKeepingEmpty(piece, ','))) {
+            pairs.push_back(*pair);
+        } else {
+            engine::Log::Warn(fmt::format("Cost string \"{}\" has a piece \"{}\" that is not index,amount; skipped",
+                                          text, piece));
+        }
+    }
+    return pairs;
+}
+
+int ClampedSum(int a, std::int64_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
+}  // namespace
+
+ResourcesData* ResourcesData::SharedManager() {
+    if (!Instance) Instance = Create();
+    return Instance.get();
+}
+
+std::unique_ptr<ResourcesData> ResourcesData::Create() {
+    auto purse = std::make_unique<ResourcesData>();
+    purse->Init();
+    return purse;
+}
+
+bool ResourcesData::Init() {
+    allResourceInfo = {};
+    LoadData();
+    return true;
+}
+
+void ResourcesData::Method() {}
+
+void ResourcesData::LoadData() {
+    allResourceInfo.clear();
+    for (const resources& row : Resources::All()) allResourceInfo.push_back(row.GetDBResourceInfo());
+}
+
+DBResourceInfo ResourcesData::GetResourceInfo(int _resid) const {
+    for (const DBResourceInfo& info : allResourceInfo)
+        if (info.resid == _resid) return info;
+    return DBResourceInfo::Create(_resid);
+}
+
+int ResourcesData::AmountOfResources(int _resid) const {
+    for (const DBResourceInfo& info : allResourceInfo)
+        if (info.resid == _resid) return info.amount;
+    return 0;
+}
+
+void ResourcesData::UpdateResource(int _resid, int _amount) {
+    for (DBResourceInfo& info : allResourceInfo) {
+        if (info.resid != _resid) continue;
+        info.amount = _amount;
+        info.UpdateDatabase();
+    }
+}
+
+void ResourcesData::AddResource(int _resid, int _amount, bool willUpdateData) {
+    // Every change is kept, whatever the caller asks: an amount only in memory would be lost on a crash.
+    (void)willUpdateData;
+    for (DBResourceInfo& info : allResourceInfo) {
+        if (info.resid != _resid) continue;
+        info.amount = ClampedSum(info.amount, _amount);
+        info.UpdateDatabase();
+    }
+}
+
+void ResourcesData::AddResource(const std::string& strResourceValue) {
+    for (const Pair& pair : ReadCostString(strResourceValue))
+        if (pair.index != ToInt(ResourceIndex::xpIndex)) AddResource(pair.index, pair.amount, true);
+}
+
+void ResourcesData::AddResourceDouble(const std::string& strResourceValue) {
+    for (const Pair& pair : ReadCostString(strResourceValue)) {
+        if (pair.index == ToInt(ResourceIndex::xpIndex)) continue;
+        for (DBResourceInfo& info : allResourceInfo) {
+            if (info.resid != pair.index) continue;
+            info.amount = ClampedSum(info.amount, 2 * static_cast<std::int64_t>(pair.amount));
+            info.UpdateDatabase();
+        }
+    }
+}
+
+void ResourcesData::AddResourceToBuy(const std::string& strResourceValue) {
+    for (const Pair& pair : ReadCostString(strResourceValue)) {
+        if (pair.index == ToInt(ResourceIndex::xpIndex)) continue;
+        for (DBResourceInfo& info : allResourceInfo) {
+            if (info.resid != pair.index) continue;
+            info.amount = ClampedSum(info.amount, -static_cast<std::int64_t>(pair.amount));
+            info.UpdateDatabase();
+        }
+    }
+}
+
+int ResourcesData::GetAmountResource(const std::string& strResourceValue, int type) {
+    int amount = 0;
+    for (const Pair& pair : ReadCostString(strResourceValue))
+        if (pair.index == type) amount = pair.amount;
+    return amount;
+}
+
+float ResourcesData::BucksValueForResource(int _resid) const {
+    for (const DBResourceInfo& info : allResourceInfo)
+        if (info.resid == _resid) return static_cast<float>(info.bucks_value) / 100.0f;
+    return 0.0f;
+}
+
+bool ResourcesData::CheckResourceAvailable(const std::string& strResourceValue, bool _isShow) const {
+    for (std::string_view piece : SplitKeepingEmpty(strResourceValue, ';')) {
+        const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, ',');
+        if (parts.size() != 2) continue;
+        std::optional<Pair> pair = ReadPair(parts);
+        if (!pair) {
+            // A price nobody can read is not one the player can be let off.
+            engine::Log::Warn(fmt::format("Price \"{}\" has a piece \"{}\" that is not index,amount; not payable",
+                                          strResourceValue, piece));
+            Log::L("Resource Not Available!");
+            return false;
+        }
+        if (!CheckResourceAvailable(pair->index, pair->amount, _isShow)) {
+            Log::L(fmt::format("{}........rsrc value.......{}", pair->index, pair->amount));
+            Log::L("Resource Not Available!");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ResourcesData::CheckResourceAvailable(int _resid, int _amount, bool _isShow) const {
+    const bool available = AmountOfResources(_resid) >= _amount;
+    if (!available && _isShow) Log::L("You do not have enough resource to buy this item.");
+    return available;
+}
+
+bool ResourcesData::CheckLevelAvailability(int _itemLevel) {
+    const AppDelegate* app = AppDelegate::SharedManager();
+    const int level = app ? app->userInfo.level : 0;
+    if (level >= _itemLevel) return true;
+    Log::L("You do not have enough level to buy this item.");
+    return false;
+}
+
+void ResourcesData::AlertViewCallBack(int tag, int buttonIndex) {
+    Log::L(fmt::format("ButtonIndex : {}", buttonIndex));
+    if (tag == 1 && buttonIndex == 1) Log::L("Buy resource.....");
+    else if (tag == 1 && buttonIndex == 2) Log::L("Later.......");
+    else if (tag == 2 && buttonIndex == 1) Log::L("Not enough Level, Closing...");
+}
+
+void ResourcesData::AddResourceEvent(const std::string& action, const std::string& label, int _resid, int _amount) {
+    (void)action;
+    (void)label;
+    (void)_resid;
+    (void)_amount;
+}
+
+void ResourcesData::AddResourceEvent(const std::string& action, const std::string& label,
+                                     const std::string& strResourceValue) {
+    (void)action;
+    (void)label;
+    for (const Pair& pair : ReadCostString(strResourceValue)) (void)pair;
+}
