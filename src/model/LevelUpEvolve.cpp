@@ -1,14 +1,43 @@
 #include "model/LevelUpEvolve.h"
 
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
 #include "model/Objects.h"
 #include "model/ProductData.h"
+#include "model/ResourceIndex.h"
+#include "model/ResourcesData.h"
 #include "startup/Constants.h"
 
 namespace {
 std::unique_ptr<LevelUpEvolve> sharedInstance;
 engine::ResetHook resetLevelUpEvolve([] { sharedInstance.reset(); });
+
+// Evolve prices are split keeping empty pieces, so a stray separator never shifts a pair.
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, begin);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(begin));
+            return pieces;
+        }
+        pieces.push_back(text.substr(begin, at - begin));
+        begin = at + 1;
+    }
+}
+
+bool ReadInt(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
 }  // namespace
 
 LevelUpEvolve* LevelUpEvolve::getInstance() {
@@ -65,6 +94,38 @@ void LevelUpEvolve::LevelUp(ProductData& productData, const Completion& LevelUpS
 void LevelUpEvolve::EvolveUpdate(ProductData& productData) {
     if (!productData.fighterUpdateInfo) Log::L("empty");
     LevelUp(productData, Completion{});
+}
+
+std::string LevelUpEvolve::EvolvePriceInBucks(const std::string& evolvePrice) {
+    std::string price;
+    for (std::string_view piece : SplitKeepingEmpty(evolvePrice, ';')) {
+        const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, ',');
+        int index = 0;
+        int amount = 0;
+        if (parts.size() != 2 || !ReadInt(parts[0], index) || !ReadInt(parts[1], amount)) continue;
+        if (index == ToInt(ResourceIndex::evoMatarialsIndex))
+            price = fmt::format("{},{}", ToInt(ResourceIndex::bucksIndex), amount);
+    }
+    return price;
+}
+
+void LevelUpEvolve::Evolve(ProductData& productData, const Completion& EvolveSuccess) {
+    if (!productData.myProduct) {
+        if (EvolveSuccess) EvolveSuccess(false);
+        return;
+    }
+    const std::shared_ptr<DBFighterEvolve> next =
+        DBFighterEvolve::Create(productData.myProduct->my_tier + 1, productData.productInfo.rarity);
+    const std::string price = EvolvePriceInBucks(next->evolve_price.value_or(""));
+    ResourcesData* purse = ResourcesData::SharedManager();
+    if (!purse->CheckResourceAvailable(price, true)) {
+        if (EvolveSuccess) EvolveSuccess(false);
+        return;
+    }
+    // A price without materials costs nothing, and the evolve goes ahead.
+    purse->AddResourceToBuy(price);
+    Evolve(*next, productData);
+    if (EvolveSuccess) EvolveSuccess(true);
 }
 
 void LevelUpEvolve::Evolve(const DBFighterEvolve& nextFighterEvolveInfo, ProductData& productData) {

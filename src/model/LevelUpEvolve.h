@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 class ProductData;
 class DBFighterEvolve;
@@ -21,9 +22,15 @@ public:
     // One whole level: twelve months and one fighter level.
     static void LevelUp(ProductData& productData, const Completion& LevelUpSuccess);
     static void EvolveUpdate(ProductData& productData);
+    // Pays the next tier's evolve materials, in bucks, and evolves; without the bucks answers no and
+    // changes nothing.
+    static void Evolve(ProductData& productData, const Completion& EvolveSuccess);
     // Moves the dragon into the tier of `nextFighterEvolveInfo` and adds that tier's bonus.
     static void Evolve(const DBFighterEvolve& nextFighterEvolveInfo, ProductData& productData);
     static void CheckforGoal();
+
+    // The one-pair bucks price of an evolve price's materials (its last materials pair); empty without one.
+    static std::string EvolvePriceInBucks(const std::string& evolvePrice);
 
 private:
     static void RaiseFighterLevel(ProductData& productData);

@@ -12,6 +12,7 @@
 #include "engine/ProcessState.h"
 #include "engine/Random.h"
 #include "model/FighterAttributes.h"
+#include "model/ResourcesData.h"
 #include "services/TagManager.h"
 #include "startup/AppDelegate.h"
 #include "startup/Constants.h"
@@ -195,6 +196,14 @@ std::shared_ptr<ProductData> ProductData::CreateOpponentFighterInDatabase(int pr
     const DBMyFighter fighter =
         InsertIntoMyFighter(kind, kindFighter, 0, fighterLevel, OwnerShip::opponent, battleId, true);
     return Create(fighter.my_fighterid, false);
+}
+
+void ProductData::BuyProductFinal(const DBProductInfo& _productInfo) {
+    ResourcesData* purse = ResourcesData::SharedManager();
+    const std::string price = _productInfo.buy_price.value_or("");
+    if (!purse->CheckResourceAvailable(price, true)) return;
+    purse->AddResourceToBuy(price);
+    CreateProductInDatabase(_productInfo.productid, false, 1, "");
 }
 
 std::vector<DBProductInfo>& ProductData::GetAllNotBuyProduct() {

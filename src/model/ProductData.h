@@ -47,6 +47,8 @@ public:
     static std::shared_ptr<ProductData> CreateProductData(int productId, int fighterLevel, OwnerShip ownerShip);
     static std::shared_ptr<ProductData> CreateOpponentFighterInDatabase(int productId, int fighterLevel, int battleId);
 
+    // Pays the kind's buy price and adds a grown dragon of level 1; without the means nothing happens.
+    static void BuyProductFinal(const DBProductInfo& _productInfo);
     static std::vector<DBProductInfo>& GetAllNotBuyProduct();
     static void SetNotBuyToBuyProduct(int productId);
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "model/LevelUpEvolve.h"
 #include "model/Objects.h"
+#include "model/ResourcesData.h"
 #include "model/ProductData.h"
 #include "startup/AppDelegate.h"
 #include "store/Database.h"
@@ -174,6 +175,56 @@ TEST_F(LevelUpEvolveTest, EvolvingMovesToTheNextTierWithItsBonusAndRows) {
     EXPECT_EQ(dragon->fighterUpdateInfo->tier, 1);
     EXPECT_EQ(dragon->fighterEvolveInfo->tier, 1);
     EXPECT_EQ(dragon->fighterUpdateInfo->rarity, rarity);
+}
+
+TEST_F(LevelUpEvolveTest, EvolvingChargesTheMaterialsInBucksUntilThePurseRunsShort) {
+    // The shipped tiers: tier 1 costs 500 coins and 5 materials, tier 2 1200 and 10, tier 3 2500 and 20.
+    const auto dragon = Dragon(40);
+    const auto bucks = [&] {
+        return RawQuery(player, "SELECT amount FROM resources WHERE resid = 3").at(0)[0].value();
+    };
+    const auto coinsAndMaterials = [&] {
+        return RawQuery(player, "SELECT amount FROM resources WHERE resid IN (1, 4) ORDER BY resid");
+    };
+    const auto untouched = coinsAndMaterials();
+    ASSERT_EQ(bucks(), "24");
+
+    std::vector<bool> answers;
+    const auto record = [&](bool applied) { answers.push_back(applied); };
+    LevelUpEvolve::Evolve(*dragon, record);
+    EXPECT_EQ(bucks(), "19");
+    LevelUpEvolve::Evolve(*dragon, record);
+    EXPECT_EQ(bucks(), "9");
+    const DBMyFighter atTierTwo = dragon->myFighter;
+    LevelUpEvolve::Evolve(*dragon, record);  // 20 bucks wanted, 9 held
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(bucks(), "9");
+    EXPECT_EQ(coinsAndMaterials(), untouched);
+    EXPECT_EQ(dragon->myProduct->my_tier, 2);
+    EXPECT_EQ(RawQuery(player, "SELECT my_tier FROM my_product WHERE my_productid = ?", {dragon->myProduct->my_productid})
+                  .at(0)[0],
+              "2");
+    EXPECT_EQ(StoredFighter(*dragon), AsRow(Stats(atTierTwo)));
+    EXPECT_EQ(ResourcesData::SharedManager()->AmountOfResources(3), 9);
+}
+
+TEST_F(LevelUpEvolveTest, EvolvePriceWithoutMaterialsIsFree) {
+    store::Connection(store::DatabaseFile::Catalogue).Execute("UPDATE fighter_evolve SET evolve_price = '1,100' WHERE tier = 1");
+    const auto dragon = Dragon(40);
+    std::optional<bool> answered;
+    LevelUpEvolve::Evolve(*dragon, [&](bool applied) { answered = applied; });
+    EXPECT_EQ(answered, true);
+    EXPECT_EQ(dragon->myProduct->my_tier, 1);
+    EXPECT_EQ(RawQuery(player, "SELECT amount FROM resources WHERE resid IN (1, 3) ORDER BY resid"),
+              (std::vector<RawRow>{{"1800"}, {"24"}}));
+}
+
+TEST(EvolvePriceInBucks, TheLastMaterialsPairIsChargedInBucks) {
+    const struct {
+        std::string evolvePrice, bucks;
+    } cases[] = {{"1,500;4,5", "3,5"}, {"4,5;1,9;4,7", "3,7"}, {"1,500", ""},    {"", ""},
+                 {";4,5;;", "3,5"},    {"4,x;4,3", "3,3"},     {"4,5,1", ""},    {"3,8", ""}};
+    for (const auto& c : cases) EXPECT_EQ(LevelUpEvolve::EvolvePriceInBucks(c.evolvePrice), c.bucks) << c.evolvePrice;
 }
 
 TEST(LevelUpEvolveInstance, OneSharedInstanceUntilReset) {

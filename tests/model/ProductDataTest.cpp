@@ -358,6 +358,22 @@ TEST_F(ProductDataTest, FighterListHoldsTheDragonsInThatBattlesTeam) {
     EXPECT_TRUE(ProductData::GetFighterList(BattleType::Colosseum).empty());
 }
 
+TEST_F(ProductDataTest, BuyingPaysTheKindsPriceAndAddsAGrownDragonWhileThePurseLasts) {
+    ProductData::ReloadProductData();
+    const DBProductInfo& kind = DBProductInfo::GetProductInfo(2364);
+    ASSERT_EQ(kind.buy_price, "1,600");  // the shipped price; the purse starts with 1800 coins
+    const std::size_t notOwned = ProductData::allNotBuyProduct.size();
+    for (int k = 0; k < 4; ++k) ProductData::BuyProductFinal(kind);
+
+    EXPECT_EQ(RawQuery(player, "SELECT amount FROM resources WHERE resid = 1").at(0)[0], "0");
+    EXPECT_EQ(RawQuery(player, "SELECT my_level, c1, time_stamp FROM my_product WHERE productid = 2364"),
+              (std::vector<RawRow>(3, RawRow{"12", "0", "0"})));
+    EXPECT_EQ(RawQuery(player, "SELECT fighter_level FROM my_fighter WHERE productid = 2364"),
+              (std::vector<RawRow>(3, RawRow{"1"})));
+    EXPECT_EQ(ProductData::TotalActiveProductCount(2364), 3);
+    EXPECT_EQ(ProductData::allNotBuyProduct.size(), notOwned - 1);
+}
+
 TEST(ProductDataWithoutStartUp, ChangesAreRefusedAndLookUpsFindNothing) {
     store_test::StoreFolder folder;
     DatabaseManager::sharedManager(true);
