@@ -5,6 +5,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
+#include "model/ResourcesData.h"
 #include "store/Table.h"
 #include "store/levels.h"
 #include "store/users.h"
@@ -77,7 +78,10 @@ void DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
         bonusCoins = top.front().bonous_Coins;
         bonusBucks = top.front().bonous_bucks;
     }
-    if (resultLevel == 3 && AddResource()) AddResource()(2, 110, isScoreBarUpdate);
+    if (resultLevel == 3) {
+        if (AddResource()) AddResource()(2, 110, isScoreBarUpdate);
+        else ResourcesData::SharedManager()->AddResource(2, 110, isScoreBarUpdate);
+    }
     level = resultLevel;
     coins += bonusCoins;
     bucks += bonusBucks;
