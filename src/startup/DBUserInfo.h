@@ -47,7 +47,7 @@ public:
     // The lines ShowDBUserInfo writes, for whoever wants to read them with the debug log off.
     std::vector<std::string> DumpLines() const;
 
-    // Where a level's resource grant goes: (resource index, amount, isScoreBarUpdate). The resource manager
-    // connects itself here; until then the grant only reaches whoever listens.
+    // Where a level's resource grant goes: (resource index, amount, isScoreBarUpdate). Unset, it goes to the
+    // player's resources; a test may set it to see the grant on its own.
     static std::function<void(int, int, bool)>& AddResource();
 };
