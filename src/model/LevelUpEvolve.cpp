@@ -13,25 +13,13 @@
 #include "model/ResourceIndex.h"
 #include "model/ResourcesData.h"
 #include "startup/Constants.h"
+#include "store/TextPieces.h"
 
 namespace {
+
+using store::SplitKeepingEmpty;
 std::unique_ptr<LevelUpEvolve> sharedInstance;
 engine::ResetHook resetLevelUpEvolve([] { sharedInstance.reset(); });
-
-// Evolve prices are split keeping empty pieces, so a stray separator never shifts a pair.
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, begin);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(begin));
-            return pieces;
-        }
-        pieces.push_back(text.substr(begin, at - begin));
-        begin = at + 1;
-    }
-}
 
 bool ReadInt(std::string_view text, int& value) {
     const char* end = text.data() + text.size();

@@ -15,10 +15,13 @@
 #include "startup/AppDelegate.h"
 #include "store/Table.h"
 #include "store/resources.h"
+#include "store/TextPieces.h"
 
 std::unique_ptr<ResourcesData> ResourcesData::Instance;
 
 namespace {
+
+using store::SplitKeepingEmpty;
 
 using Resources = store::Table<resources>;
 
@@ -28,20 +31,6 @@ struct Pair {
     int index = 0;
     int amount = 0;
 };
-
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 std::optional<int> ReadInteger(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

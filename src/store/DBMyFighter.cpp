@@ -11,26 +11,13 @@
 #include "store/OwnerShip.h"
 #include "store/Table.h"
 #include "store/my_fighter.h"
+#include "store/TextPieces.h"
 
 namespace {
 
-using MyFighters = store::Table<my_fighter>;
+using store::SplitKeepingEmpty;
 
-// Team texts are split keeping empty pieces, so an empty text is one empty entry, and a malformed one
-// shows up instead of vanishing.
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, begin);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(begin));
-            return pieces;
-        }
-        pieces.push_back(text.substr(begin, at - begin));
-        begin = at + 1;
-    }
-}
+using MyFighters = store::Table<my_fighter>;
 
 int TeamNumber(std::string_view part, std::string_view teamText) {
     int value = 0;

@@ -12,24 +12,13 @@
 #include "store/DBMyFighter.h"
 #include "store/Table.h"
 #include "store/skills.h"
+#include "store/TextPieces.h"
 
 namespace {
 
-using Skills = store::Table<skills>;
+using store::SplitKeepingEmpty;
 
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, begin);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(begin));
-            return pieces;
-        }
-        pieces.push_back(text.substr(begin, at - begin));
-        begin = at + 1;
-    }
-}
+using Skills = store::Table<skills>;
 
 int Decimal(std::string_view part, std::string_view whole, std::string_view what) {
     int value = 0;
