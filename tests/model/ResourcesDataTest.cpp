@@ -169,7 +169,10 @@ TEST(CostStringTest, AmountOfAnIndexIsItsLastPair) {
         int amount;
     };
     for (const Case& c : {Case{"1,5;1,7", 1, 7}, Case{"1,5;1,7", 2, 0}, Case{"2,20;1,5", 2, 20},
-                          Case{"2,-3", 2, -3}, Case{"-1,50;1,5", -1, 50}, Case{"", 1, 0}, Case{"4,9;4", 4, 9}}) {
+                          Case{"2,-3", 2, -3}, Case{"-1,50;1,5", -1, 50}, Case{"", 1, 0}, Case{"4,9;4", 4, 9},
+                          // blanks around a number are forgiven, blanks inside it and a '+' are not
+                          Case{" 2 , 20 ", 2, 20}, Case{"2,\t5\r\n", 2, 5}, Case{"2,2 0", 2, 0},
+                          Case{"2,+5", 2, 0}}) {
         SCOPED_TRACE(std::string(c.cost) + " for " + std::to_string(c.type));
         EXPECT_EQ(ResourcesData::GetAmountResource(c.cost, c.type), c.amount);
     }
