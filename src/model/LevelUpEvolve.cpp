@@ -1,6 +1,6 @@
 #include "model/LevelUpEvolve.h"
 
-#include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +8,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
+#include "model/DecimalText.h"
 #include "model/Objects.h"
 #include "model/ProductData.h"
 #include "model/ResourceIndex.h"
@@ -20,12 +21,6 @@ namespace {
 using store::SplitKeepingEmpty;
 std::unique_ptr<LevelUpEvolve> sharedInstance;
 engine::ResetHook resetLevelUpEvolve([] { sharedInstance.reset(); });
-
-bool ReadInt(std::string_view text, int& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
 }  // namespace
 
 LevelUpEvolve* LevelUpEvolve::getInstance() {
@@ -88,11 +83,12 @@ std::string LevelUpEvolve::EvolvePriceInBucks(const std::string& evolvePrice) {
     std::string price;
     for (std::string_view piece : SplitKeepingEmpty(evolvePrice, ';')) {
         const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, ',');
-        int index = 0;
-        int amount = 0;
-        if (parts.size() != 2 || !ReadInt(parts[0], index) || !ReadInt(parts[1], amount)) continue;
-        if (index == ToInt(ResourceIndex::evoMatarialsIndex))
-            price = fmt::format("{},{}", ToInt(ResourceIndex::bucksIndex), amount);
+        if (parts.size() != 2) continue;
+        const std::optional<int> index = model_text::ReadDecimal(parts[0]);
+        const std::optional<int> amount = model_text::ReadDecimal(parts[1]);
+        if (!index || !amount) continue;
+        if (*index == ToInt(ResourceIndex::evoMatarialsIndex))
+            price = fmt::format("{},{}", ToInt(ResourceIndex::bucksIndex), *amount);
     }
     return price;
 }

@@ -1,9 +1,7 @@
 #include "model/ProductData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
-#include <system_error>
 
 #include <fmt/format.h>
 
@@ -11,6 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/ProcessState.h"
 #include "engine/Random.h"
+#include "model/DecimalText.h"
 #include "model/FighterAttributes.h"
 #include "model/ResourcesData.h"
 #include "services/TagManager.h"
@@ -44,12 +43,6 @@ const std::vector<std::shared_ptr<ProductData>>& Research() {
     static const std::vector<std::shared_ptr<ProductData>> none;
     const AppDelegate* app = AppDelegate::SharedManager();
     return app ? app->allResearchProductData : none;
-}
-
-bool ReadInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
 }
 
 int OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
@@ -292,8 +285,7 @@ void ProductData::setFighterUpdatePrice() {
     if (!myProduct) return;
     for (const std::string& piece : AppDelegate::ComponentsSeparatedByString(myProduct->getUpdatePrice(), ";")) {
         const std::vector<std::string> parts = AppDelegate::ComponentsSeparatedByString(piece, ",");
-        int index = 0;
-        if (parts.size() == 2 && ReadInt(parts[0], index) && index == 1) strFighterUpdatePrice = piece;
+        if (parts.size() == 2 && model_text::ReadDecimal(parts[0]) == 1) strFighterUpdatePrice = piece;
     }
 }
 
@@ -303,8 +295,9 @@ void ProductData::SetSkillData() {
             AppDelegate::ComponentsSeparatedByString(myFighter.skills.value_or(""), ",");
         const bool wellFormed = std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
             const std::vector<std::string> parts = AppDelegate::ComponentsSeparatedByString(piece, "-");
-            int id = 0;
-            return parts.size() == 2 && ReadInt(parts[0], id) && id != 0;
+            if (parts.size() != 2) return false;
+            const std::optional<int> id = model_text::ReadDecimal(parts[0]);
+            return id && *id != 0;
         });
         if (wellFormed && pieces.size() == 3) return;
     }
@@ -324,8 +317,11 @@ void ProductData::SetEmotionsValue() {
         AppDelegate::ComponentsSeparatedByString(myProduct->emotions.value_or(""), ",");
     if (pieces.size() != 3) return;
     int values[3] = {};
-    for (int k = 0; k < 3; ++k)
-        if (!ReadInt(pieces[static_cast<std::size_t>(k)], values[k])) return;
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<int> value = model_text::ReadDecimal(pieces[static_cast<std::size_t>(k)]);
+        if (!value) return;
+        values[k] = *value;
+    }
     happiness = values[0];
     health = values[1];
     obedient = values[2];

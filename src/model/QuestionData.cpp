@@ -1,13 +1,12 @@
 #include "model/QuestionData.h"
 
-#include <charconv>
 #include <string_view>
-#include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/DebugLog.h"
 #include "engine/Log.h"
+#include "model/DecimalText.h"
 #include "startup/AppDelegate.h"
 
 namespace {
@@ -22,19 +21,12 @@ Bank* TheBank() {
 
 // A whole number as content authors write one: blanks around it and a sign are allowed, nothing else.
 std::optional<int> ReadWholeNumber(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    text = model_text::TrimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return std::nullopt;
     }
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
+    return model_text::ReadDecimal(text);
 }
 
 template <class Matches>

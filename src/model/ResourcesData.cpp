@@ -1,17 +1,16 @@
 #include "model/ResourcesData.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/DebugLog.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
+#include "model/DecimalText.h"
 #include "startup/AppDelegate.h"
 #include "store/Table.h"
 #include "store/resources.h"
@@ -33,15 +32,7 @@ struct Pair {
 };
 
 std::optional<int> ReadInteger(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
+    return model_text::ReadDecimal(model_text::TrimBlanks(text));
 }
 
 std::optional<Pair> ReadPair(const std::vector<std::string_view>& parts) {
