@@ -66,6 +66,15 @@ int ClampedSum(int a, std::int64_t b) {
     return static_cast<int>(sum);
 }
 
+// Every row keyed `resid` moves by `delta` and is written at once.
+void ChangeAmount(std::vector<DBResourceInfo>& rows, int resid, std::int64_t delta) {
+    for (DBResourceInfo& info : rows) {
+        if (info.resid != resid) continue;
+        info.amount = ClampedSum(info.amount, delta);
+        info.UpdateDatabase();
+    }
+}
+
 }  // namespace
 
 ResourcesData* ResourcesData::SharedManager() {
@@ -115,11 +124,7 @@ void ResourcesData::UpdateResource(int _resid, int _amount) {
 void ResourcesData::AddResource(int _resid, int _amount, bool willUpdateData) {
     // Every change is kept, whatever the caller asks: an amount only in memory would be lost on a crash.
     (void)willUpdateData;
-    for (DBResourceInfo& info : allResourceInfo) {
-        if (info.resid != _resid) continue;
-        info.amount = ClampedSum(info.amount, _amount);
-        info.UpdateDatabase();
-    }
+    ChangeAmount(allResourceInfo, _resid, _amount);
 }
 
 void ResourcesData::AddResource(const std::string& strResourceValue) {
@@ -129,23 +134,15 @@ void ResourcesData::AddResource(const std::string& strResourceValue) {
 
 void ResourcesData::AddResourceDouble(const std::string& strResourceValue) {
     for (const Pair& pair : ReadCostString(strResourceValue)) {
-        if (pair.index == ToInt(ResourceIndex::xpIndex)) continue;
-        for (DBResourceInfo& info : allResourceInfo) {
-            if (info.resid != pair.index) continue;
-            info.amount = ClampedSum(info.amount, 2 * static_cast<std::int64_t>(pair.amount));
-            info.UpdateDatabase();
-        }
+        if (pair.index != ToInt(ResourceIndex::xpIndex))
+            ChangeAmount(allResourceInfo, pair.index, 2 * static_cast<std::int64_t>(pair.amount));
     }
 }
 
 void ResourcesData::AddResourceToBuy(const std::string& strResourceValue) {
     for (const Pair& pair : ReadCostString(strResourceValue)) {
-        if (pair.index == ToInt(ResourceIndex::xpIndex)) continue;
-        for (DBResourceInfo& info : allResourceInfo) {
-            if (info.resid != pair.index) continue;
-            info.amount = ClampedSum(info.amount, -static_cast<std::int64_t>(pair.amount));
-            info.UpdateDatabase();
-        }
+        if (pair.index != ToInt(ResourceIndex::xpIndex))
+            ChangeAmount(allResourceInfo, pair.index, -static_cast<std::int64_t>(pair.amount));
     }
 }
 
