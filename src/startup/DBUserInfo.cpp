@@ -5,6 +5,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
+#include "model/ResourceIndex.h"
 #include "model/ResourcesData.h"
 #include "store/Table.h"
 #include "store/levels.h"
@@ -79,8 +80,9 @@ void DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
         bonusBucks = top.front().bonous_bucks;
     }
     if (resultLevel == 3) {
-        if (AddResource()) AddResource()(2, 110, isScoreBarUpdate);
-        else ResourcesData::SharedManager()->AddResource(2, 110, isScoreBarUpdate);
+        const int foods = ToInt(ResourceIndex::foodsIndex);
+        if (AddResource()) AddResource()(foods, 110, isScoreBarUpdate);
+        else ResourcesData::SharedManager()->AddResource(foods, 110, isScoreBarUpdate);
     }
     level = resultLevel;
     coins += bonusCoins;
