@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/FighterStatistics.h"
 #include "model/ProductData.h"
 #include "store/DBFighterEvolve.h"
 #include "store/DBFighterInfo.h"
@@ -102,20 +103,8 @@ bool FighterAttributes::Init(const DBProductInfo* _productInfo, const DBFighterI
         previousCapacity = evolve->level_capacity;
         remaining -= taken;
         // A tier without increments adds nothing per level.
-        if (update) {
-            power += taken * update->power;
-            attack += taken * update->attack;
-            defence += taken * update->defence;
-            health += taken * update->health;
-            speed += taken * update->speed;
-        }
-        if (remaining >= 1) {
-            power += evolve->power;
-            attack += evolve->attack;
-            defence += evolve->defence;
-            health += evolve->health;
-            speed += evolve->speed;
-        }
+        if (update) AddFighterStatistics(*this, *update, taken);
+        if (remaining >= 1) AddFighterStatistics(*this, *evolve);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
 #include "model/DecimalText.h"
+#include "model/FighterStatistics.h"
 #include "model/Objects.h"
 #include "model/ProductData.h"
 #include "model/ResourceIndex.h"
@@ -40,13 +41,7 @@ void LevelUpEvolve::RaiseFighterLevel(ProductData& productData) {
     DBMyFighter& fighter = productData.myFighter;
     fighter.fighter_level += 1;
     // A tier the catalogue gives no increments for still counts the level, with nothing added.
-    if (const auto& update = productData.fighterUpdateInfo) {
-        fighter.power += update->power;
-        fighter.health += update->health;
-        fighter.attack += update->attack;
-        fighter.defence += update->defence;
-        fighter.speed += update->speed;
-    }
+    if (const auto& update = productData.fighterUpdateInfo) AddFighterStatistics(fighter, *update);
     fighter.UpdateDatabase();
     productData.setFighterUpdatePrice();
 }
@@ -118,11 +113,7 @@ void LevelUpEvolve::Evolve(const DBFighterEvolve& nextFighterEvolveInfo, Product
         productData.myProduct->UpdateDatabase();
     }
     DBMyFighter& fighter = productData.myFighter;
-    fighter.power += nextFighterEvolveInfo.power;
-    fighter.health += nextFighterEvolveInfo.health;
-    fighter.attack += nextFighterEvolveInfo.attack;
-    fighter.defence += nextFighterEvolveInfo.defence;
-    fighter.speed += nextFighterEvolveInfo.speed;
+    AddFighterStatistics(fighter, nextFighterEvolveInfo);
     fighter.UpdateDatabase();
     productData.SetUpdateInfo();
 }
