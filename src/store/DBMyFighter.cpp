@@ -1,10 +1,6 @@
 #include "store/DBMyFighter.h"
 
-#include <charconv>
-#include <stdexcept>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "engine/DebugLog.h"
 #include "store/DBFighterInfo.h"
@@ -20,12 +16,7 @@ using store::SplitKeepingEmpty;
 using MyFighters = store::Table<my_fighter>;
 
 int TeamNumber(std::string_view part, std::string_view teamText) {
-    int value = 0;
-    const char* end = part.data() + part.size();
-    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
-    if (part.empty() || ec != std::errc() || ptr != end)
-        throw std::invalid_argument(fmt::format("team_info \"{}\": \"{}\" is not a decimal number", teamText, part));
-    return value;
+    return store::DecimalPiece(part, teamText, "team_info");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "store/DBSkillInfo.h"
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,18 +15,10 @@
 
 namespace {
 
+using store::DecimalPiece;
 using store::SplitKeepingEmpty;
 
 using Skills = store::Table<skills>;
-
-int Decimal(std::string_view part, std::string_view whole, std::string_view what) {
-    int value = 0;
-    const char* end = part.data() + part.size();
-    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
-    if (part.empty() || ec != std::errc() || ptr != end)
-        throw std::invalid_argument(fmt::format("{} \"{}\": \"{}\" is not a decimal integer", what, whole, part));
-    return value;
-}
 
 // The fighter's skill text, or nothing to walk: "0" means no skills, and a fighter without a row has no text.
 std::optional<std::string> FighterSkillText(int fighterId) {
@@ -70,7 +61,7 @@ std::vector<DBSkillInfo> DBSkillInfo::SkillsForProducts(int _productId) {
     const std::string list = kind->skills.value_or(std::string());
     std::vector<DBSkillInfo> found;
     for (std::string_view piece : SplitKeepingEmpty(list, ','))
-        found.push_back(Create(Decimal(piece, list, "fighter_info skills")));
+        found.push_back(Create(DecimalPiece(piece, list, "fighter_info skills")));
     return found;
 }
 
@@ -81,8 +72,8 @@ std::vector<DBSkillInfo> DBSkillInfo::UnlockedSkillsOfFighter(int _fighterId) {
     for (std::string_view piece : SplitKeepingEmpty(*text, ',')) {
         const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, '-');
         if (parts.size() != 2) continue;
-        DBSkillInfo skill = Create(Decimal(parts[0], *text, "my_fighter skills"));
-        skill.unlock_level = Decimal(parts[1], *text, "my_fighter skills");
+        DBSkillInfo skill = Create(DecimalPiece(parts[0], *text, "my_fighter skills"));
+        skill.unlock_level = DecimalPiece(parts[1], *text, "my_fighter skills");
         found.push_back(std::move(skill));
     }
     return found;
@@ -96,8 +87,8 @@ int DBSkillInfo::SkillLevelOfProduct(int _afid, int _skillid) {
         if (parts.size() != 2) continue;
         // Both parts of every entry walked are read, so a damaged entry fails the look-up rather than
         // passing for a skill the fighter lacks.
-        const int skill = Decimal(parts[0], *text, "my_fighter skills");
-        const int level = Decimal(parts[1], *text, "my_fighter skills");
+        const int skill = DecimalPiece(parts[0], *text, "my_fighter skills");
+        const int level = DecimalPiece(parts[1], *text, "my_fighter skills");
         if (skill == _skillid) return level;
     }
     return 0;

@@ -1,6 +1,11 @@
 #pragma once
+#include <charconv>
+#include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace store {
 
@@ -19,6 +24,18 @@ inline std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, ch
         pieces.push_back(text.substr(begin, at - begin));
         begin = at + 1;
     }
+}
+
+// One piece of a stored list read as a decimal integer that fits an int, taken as it is: no blanks, no '+',
+// nothing after the digits, and an empty piece is no number. A damaged piece throws std::invalid_argument
+// naming what was read (`what`), the whole text and the piece, rather than passing for some number.
+inline int DecimalPiece(std::string_view piece, std::string_view whole, std::string_view what) {
+    int value = 0;
+    const char* end = piece.data() + piece.size();
+    const auto [ptr, ec] = std::from_chars(piece.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        throw std::invalid_argument(fmt::format("{} \"{}\": \"{}\" is not a decimal integer", what, whole, piece));
+    return value;
 }
 
 }  // namespace store
