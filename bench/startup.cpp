@@ -1,6 +1,6 @@
 // Start of the game up to the first frame of the loading screen, from an empty data folder (cold: the
-// packaged files are placed) and from an installed one (warm), next to the same file work and SQL done
-// directly through the SQLite C library.
+// packaged files are placed, the profile and the first dragon created) and from an installed one (warm),
+// next to the same file work and SQL done directly through the SQLite C library.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -121,6 +121,13 @@ int Run(sqlite3* db, const char* sql, std::initializer_list<int> values = {}) {
     return first;
 }
 
+// Runs a prepared write once; a baseline that silently skipped its writes would flatter the game.
+void StepOnce(sqlite3* db, sqlite3_stmt* st) {
+    const int rc = st ? sqlite3_step(st) : SQLITE_MISUSE;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
 void PlaceFile(const std::string& folder, const std::string& name, Connections& c) {
     const std::string packaged = engine::Application::PackagedFilesPath() + "/" + name;
     std::ifstream in(packaged, std::ios::binary);
@@ -203,6 +210,45 @@ void DirectStart(const std::string& folder, bool cold, Connections& c) {
         Run(player, kLevel, {1});
         Run(player, kLevel, {2});
     }
+
+    // The first dragon on a first start, then the dragons and the question bank loaded into memory.
+    if (cold) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(player,
+                           "INSERT INTO my_product (productid, screenid, my_name, time_stamp, my_level, my_tier, "
+                           "my_pieces, cost, c1, c2, c3, c4, c5, c6, c7, c8, c9) "
+                           "VALUES (2358, 1, 'Ember', ?, 6, 0, 0, 0, '0,1', '9', '0,0,0', 0, 0, 0, 0, 0, 0)",
+                           -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, now);
+        StepOnce(player, st);
+        const int myProductId = static_cast<int>(sqlite3_last_insert_rowid(player));
+        sqlite3_prepare_v2(player,
+                           "INSERT INTO my_fighter (my_productid, productid, battleid, fighter_name, fighter_level, "
+                           "power, attack, defence, health, speed, skills, energy, ownership, team_info, "
+                           "winloose_count, equipment, locked, c1, c2, c3, c4, c5, c6, c7, c8, c9) "
+                           "VALUES (?, 2358, 0, 'Mikeey', 1, 120, 100, 70, 160, 50, '8101-1,8102-0,8103-0', 0, 1, "
+                           "'', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                           -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, myProductId);
+        StepOnce(player, st);
+        Run(player, "SELECT * FROM my_product WHERE my_productid = ?", {myProductId});
+        Run(player, "SELECT * FROM my_fighter WHERE my_productid = ?", {myProductId});
+        sqlite3_prepare_v2(prefs, "INSERT INTO prefs(key, kind, value) VALUES('SelectedMyProductId', 'int', ?1)", -1,
+                           &st, nullptr);
+        sqlite3_bind_int(st, 1, myProductId);
+        StepOnce(prefs, st);
+    }
+    sqlite3* catalogue = files[0];
+    Run(catalogue, "SELECT * FROM product_info WHERE level > ? AND level < ? ORDER BY level ASC", {0, 4});
+    Run(catalogue, "SELECT * FROM fighter_info ORDER BY productid ASC");
+    Run(catalogue, "SELECT * FROM fighter_update ORDER BY fighter_update_id ASC");
+    Run(catalogue, "SELECT * FROM fighter_evolve");
+    const int owned = Run(player, "SELECT * FROM my_product WHERE screenid = ?", {1});
+    Run(player, "SELECT * FROM my_product WHERE my_productid = ?", {owned});
+    Run(player, "SELECT * FROM my_fighter WHERE my_productid = ?", {owned});
+    for (int skill : {8101, 8102, 8103}) Run(player, "SELECT * FROM skills WHERE skillid = ?", {skill});
+    Run(catalogue, "SELECT * FROM questions ORDER BY question_order ASC");
+    Run(catalogue, "SELECT * FROM answers");
 }
 
 void BM_DirectStart(benchmark::State& state) {
