@@ -105,9 +105,14 @@ int RunGame(const Options& options) {
                               fmt::format("Hatchling Yard {} starting, seed {}", engine::Application::Version(), seed));
 
     std::unique_ptr<WindowFrontEnd> window;
-    if (!options.headless && !script) {
+    // A script runs in text mode, unless a screenshot of it is asked for.
+    if (!options.headless && (!script || options.screenshotFile)) {
         std::string why;
         window = WindowFrontEnd::Open(settings.windowWidth, settings.windowHeight, why);
+        if (!window && options.screenshotFile) {
+            Complain(why + ": no screenshot can be taken");
+            return 2;
+        }
         if (!window) Complain(why + ": starting in text mode");
     }
 
@@ -115,7 +120,14 @@ int RunGame(const Options& options) {
     try {
         content::BuildMainScene();
         if (window) {
-            code = window->Run();
+            WindowRun run;
+            run.script = std::move(script);
+            run.fast = options.fast;
+            run.screenshotFile = options.screenshotFile;
+            run.after = options.after;
+            run.musicVolume = settings.musicVolume;
+            run.effectsVolume = settings.effectsVolume;
+            code = window->Run(std::move(run));
         } else {
             if (!script && isatty(STDIN_FILENO))
                 std::cout << "Hatchling Yard " << engine::Application::Version()
