@@ -45,7 +45,7 @@ const std::vector<std::shared_ptr<ProductData>>& Research() {
     return app ? app->allResearchProductData : none;
 }
 
-int OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
+std::int64_t OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
 }  // namespace
 
 std::string ProductData::SkillText(const std::vector<int>& skillIds) {
@@ -67,7 +67,7 @@ void ProductData::ReloadProductData() {
     GetAllNotBuyProduct();
 }
 
-void ProductData::AddProductData(int _my_productid) {
+void ProductData::AddProductData(std::int64_t _my_productid) {
     std::shared_ptr<ProductData> dragon = Create(_my_productid, true);
     if (dragon->productInfo.productid == 0) return;
     AppDelegate* app = App("AddProductData");
@@ -82,7 +82,7 @@ std::shared_ptr<ProductData> ProductData::Create() {
     return dragon;
 }
 
-std::shared_ptr<ProductData> ProductData::Create(int _myId, bool _isMyProductId) {
+std::shared_ptr<ProductData> ProductData::Create(std::int64_t _myId, bool _isMyProductId) {
     auto dragon = std::make_shared<ProductData>();
     dragon->Init(_myId, _isMyProductId);
     return dragon;
@@ -90,7 +90,7 @@ std::shared_ptr<ProductData> ProductData::Create(int _myId, bool _isMyProductId)
 
 bool ProductData::Init() { return true; }
 
-bool ProductData::Init(int _myId, bool _isMyProductId) {
+bool ProductData::Init(std::int64_t _myId, bool _isMyProductId) {
     if (_isMyProductId) {
         myProduct = DBMyProduct::Create(_myId);
         myFighter = DBMyFighter::Create(_myId, false);
@@ -138,7 +138,7 @@ DBMyProduct ProductData::InsertIntoMyProduct(int productId, bool isProductEgg, i
 }
 
 DBMyFighter ProductData::InsertIntoMyFighter(const DBProductInfo& productInfo, const DBFighterInfo* fighterInfo,
-                                             int my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
+                                             std::int64_t my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
                                              bool IsForInsert) {
     DBMyFighter fighter = DBMyFighter::Create();
     fighter.my_productid = my_productid;
@@ -228,7 +228,7 @@ int ProductData::GetSelectedProductIndex() {
     return std::max(0, getObjectAtIndex(*selected));
 }
 
-std::shared_ptr<ProductData> ProductData::GetProductDataForMyProductId(int myProductId) {
+std::shared_ptr<ProductData> ProductData::GetProductDataForMyProductId(std::int64_t myProductId) {
     for (const auto& dragon : Owned())
         if (dragon->myProduct && dragon->myProduct->my_productid == myProductId) return dragon;
     return nullptr;
@@ -348,7 +348,7 @@ void ProductData::RemoveProductData() {
 
 int ProductData::getObjectAtIndex(const ProductData& _productData) {
     const auto& dragons = Owned();
-    const int key = OwnedKey(_productData);
+    const std::int64_t key = OwnedKey(_productData);
     for (std::size_t k = 0; k < dragons.size(); ++k)
         if (dragons[k]->myProduct && dragons[k]->myProduct->my_productid == key) return static_cast<int>(k);
     return -1;

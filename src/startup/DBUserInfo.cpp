@@ -39,19 +39,19 @@ DBUserInfo DBUserInfo::Create() {
 
 bool DBUserInfo::Init() { return true; }
 
-DBUserInfo DBUserInfo::Create(int primarykey) {
+DBUserInfo DBUserInfo::Create(std::int64_t primarykey) {
     DBUserInfo info;
     info.Init(primarykey);
     return info;
 }
 
-bool DBUserInfo::Init(int primarykey) {
+bool DBUserInfo::Init(std::int64_t primarykey) {
     Users::ReadInto(*this, primarykey);
     SetExpCurrentAndRemain();
     return true;
 }
 
-int DBUserInfo::InsertIntoDatabase() const { return Users::InsertRecord(*this); }
+std::int64_t DBUserInfo::InsertIntoDatabase() const { return Users::InsertRecord(*this); }
 
 void DBUserInfo::UpdateDatabase(bool isScorebarUpdate) {
     (void)isScorebarUpdate;

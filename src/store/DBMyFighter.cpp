@@ -32,13 +32,13 @@ bool DBMyFighter::Init() {
     return true;
 }
 
-DBMyFighter DBMyFighter::Create(int _primarykey, bool _isMyFighterId) {
+DBMyFighter DBMyFighter::Create(std::int64_t _primarykey, bool _isMyFighterId) {
     DBMyFighter fighter;
     fighter.Init(_primarykey, _isMyFighterId);
     return fighter;
 }
 
-bool DBMyFighter::Init(int _primarykey, bool _isMyFighterId) {
+bool DBMyFighter::Init(std::int64_t _primarykey, bool _isMyFighterId) {
     MyFighters::ReadInto(*this, _isMyFighterId ? "my_fighterid" : "my_productid", _primarykey);
     return true;
 }
@@ -49,7 +49,7 @@ void DBMyFighter::InsertIntoDatabase() { my_fighterid = MyFighters::InsertRecord
 
 void DBMyFighter::UpdateDatabase() const { MyFighters::UpdateRecord(*this); }
 
-void DBMyFighter::DeleteDatabase(int primaryKey) { MyFighters::Delete(primaryKey); }
+void DBMyFighter::DeleteDatabase(std::int64_t primaryKey) { MyFighters::Delete(primaryKey); }
 
 void DBMyFighter::DeleteAllDatabase() { MyFighters::DeleteAll(); }
 
