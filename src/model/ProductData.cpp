@@ -16,6 +16,8 @@
 #include "startup/AppDelegate.h"
 #include "startup/Constants.h"
 #include "store/DBSkillInfo.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/my_fighter.h"
 #include "store/my_product.h"
 
@@ -44,6 +46,8 @@ const std::vector<std::shared_ptr<ProductData>>& Research() {
     const AppDelegate* app = AppDelegate::SharedManager();
     return app ? app->allResearchProductData : none;
 }
+
+store::Database& PlayerFile() { return store::Connection(store::DatabaseFile::Player); }
 
 std::int64_t OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
 }  // namespace
@@ -107,13 +111,18 @@ bool ProductData::Init(std::int64_t _myId, bool _isMyProductId) {
     return true;
 }
 
+// The owned row and its fighter row are one change: a dragon is never saved without its fighter. The
+// collection learns of it once the change has committed.
 void ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int level, const std::string& strSlotInfo) {
     const DBProductInfo& kind = DBProductInfo::GetProductInfo(productId);
     const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);
+    store::Transaction change(PlayerFile());
     const DBMyProduct owned = InsertIntoMyProduct(productId, isProductEgg, level, strSlotInfo, true);
     InsertIntoMyFighter(kind, kindFighter, owned.my_productid, level, OwnerShip::owned, 0, true);
-    AddProductData(owned.my_productid);
-    SetNotBuyToBuyProduct(kind.productid);
+    change.Commit([key = owned.my_productid, kindId = kind.productid] {
+        AddProductData(key);
+        SetNotBuyToBuyProduct(kindId);
+    });
 }
 
 DBMyProduct ProductData::InsertIntoMyProduct(int productId, bool isProductEgg, int level,
@@ -193,10 +202,19 @@ std::shared_ptr<ProductData> ProductData::CreateOpponentFighterInDatabase(int pr
 
 void ProductData::BuyProductFinal(const DBProductInfo& _productInfo) {
     ResourcesData* purse = ResourcesData::SharedManager();
-    const std::string price = _productInfo.buy_price.value_or("");
+    // A kind whose price cannot be read is not given away.
+    if (!ResourcesData::ReadsAsPrice(_productInfo.buy_price)) {
+        engine::Log::Error(fmt::format("Kind {} has buy_price \"{}\", which is not a price; it cannot be bought",
+                                       _productInfo.productid, _productInfo.buy_price.value_or("")));
+        return;
+    }
+    const std::string price = *_productInfo.buy_price;
     if (!purse->CheckResourceAvailable(price, true)) return;
+    // The price and the new dragon are one change: the player never pays for a dragon that is not saved.
+    store::Transaction change(PlayerFile());
     purse->AddResourceToBuy(price);
     CreateProductInDatabase(_productInfo.productid, false, 1, "");
+    change.Commit();
 }
 
 std::vector<DBProductInfo>& ProductData::GetAllNotBuyProduct() {
@@ -328,22 +346,31 @@ void ProductData::SetEmotionsValue() {
 }
 
 void ProductData::UpdateEmotionsValue(int _happiness, int _health, int _obedient) {
-    happiness += _happiness;
-    health += _health;
-    obedient += _obedient;
-    if (!myProduct) return;
-    myProduct->emotions = fmt::format("{},{},{}", happiness, health, obedient);
-    myProduct->UpdateDatabase();
+    const int nextHappiness = happiness + _happiness;
+    const int nextHealth = health + _health;
+    const int nextObedient = obedient + _obedient;
+    if (myProduct) {
+        DBMyProduct next = *myProduct;
+        next.emotions = fmt::format("{},{},{}", nextHappiness, nextHealth, nextObedient);
+        next.UpdateDatabase();
+        myProduct = std::move(next);
+    }
+    happiness = nextHappiness;
+    health = nextHealth;
+    obedient = nextObedient;
 }
 
 void ProductData::RemoveProductData() {
+    store::Transaction change(PlayerFile());
     if (myProduct) DBMyProduct::DeleteDatabase(myProduct->my_productid);
     DBMyFighter::DeleteDatabase(myFighter.my_fighterid);
-    AppDelegate* app = App("RemoveProductData");
-    if (!app) return;
-    // An egg that has not counted a month yet sits in the other list; it must not outlive its rows there.
-    for (auto* list : {&app->allProductData, &app->allResearchProductData})
-        std::erase_if(*list, [this](const std::shared_ptr<ProductData>& dragon) { return dragon.get() == this; });
+    change.Commit([this] {
+        AppDelegate* app = App("RemoveProductData");
+        if (!app) return;
+        // An egg that has not counted a month yet sits in the other list; it must not outlive its rows there.
+        for (auto* list : {&app->allProductData, &app->allResearchProductData})
+            std::erase_if(*list, [this](const std::shared_ptr<ProductData>& dragon) { return dragon.get() == this; });
+    });
 }
 
 int ProductData::getObjectAtIndex(const ProductData& _productData) {

@@ -55,8 +55,10 @@ void DBMyFighter::DeleteAllDatabase() { MyFighters::DeleteAll(); }
 
 void DBMyFighter::DeleteOpponentDatabase() {
     const int opponent = static_cast<int>(OwnerShip::opponent);
+    store::Transaction change(MyFighters::Db());
     for (const my_fighter& row : MyFighters::Select({{"ownership", store::Compare::Equal, opponent}}))
         MyFighters::Delete(row.my_fighterid);
+    change.Commit();
 }
 
 std::vector<std::string> DBMyFighter::DumpLines() const { return MyFighters::DumpLines(*this); }
