@@ -80,6 +80,9 @@ bool AppDelegate::CanReplaceDBFile() {
     const float version = ParseVersion(engine::Application::Version());
     const float installed = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);
     if (version <= installed) return false;
+    // The begun replacement is on the disk before the new version is, so a start killed in between still
+    // finishes the copy next time.
+    DataService::MarkReplacement(DatabaseManager::CatalogueName());
     engine::Prefs::SetFloat(Constants::dbVersionString, version);
     return true;
 }
