@@ -1,6 +1,7 @@
 #include "model/ProductData.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -328,9 +329,15 @@ void ProductData::SetEmotionsValue() {
 }
 
 void ProductData::UpdateEmotionsValue(int _happiness, int _health, int _obedient) {
-    happiness += _happiness;
-    health += _health;
-    obedient += _obedient;
+    // A saved file may hold any numbers here; the sum stops at the limits of an int instead of overflowing.
+    const auto add = [](int value, int change) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + change,
+                                                      std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
+    happiness = add(happiness, _happiness);
+    health = add(health, _health);
+    obedient = add(obedient, _obedient);
     if (!myProduct) return;
     myProduct->emotions = fmt::format("{},{},{}", happiness, health, obedient);
     myProduct->UpdateDatabase();
