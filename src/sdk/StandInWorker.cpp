@@ -101,6 +101,10 @@ engine::ResetHook resetWorker([] {
 
 void StandInWorker::Schedule(double delaySeconds, std::function<void()> job) {
     if (!(delaySeconds >= 0.0)) delaySeconds = 0.0;
+    // A latency from the configuration may be any finite number; past a year it is "never" all the same,
+    // and the due time must stay within what the clock can count.
+    constexpr double kLongestDelaySeconds = 365.0 * 24 * 3600;
+    if (delaySeconds > kLongestDelaySeconds) delaySeconds = kLongestDelaySeconds;
     auto& w = W();
     std::lock_guard lock(w.mutex);
     if (!w.thread.joinable()) {
