@@ -10,10 +10,13 @@
 namespace app {
 namespace {
 
+// Every blank the word reader skips, so a line of blanks alone is no command.
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string_view Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r");
+    const auto b = s.find_first_not_of(kBlanks);
     if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
+    const auto e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
