@@ -12,6 +12,7 @@
 
 #include "app/CommandInput.h"
 #include "app/Config.h"
+#include "app/DataFolderLock.h"
 #include "app/RemoteConfigSettings.h"
 #include "app/TelemetrySettings.h"
 #include "app/TextFrontEnd.h"
@@ -75,6 +76,13 @@ int RunGame(const Options& options) {
         Complain(fmt::format("cannot use the data folder {}: {}", options.dataDir, e.what()));
         return 2;
     }
+    // Taken before any file of the folder is opened, and held until the last one is closed.
+    std::string busy;
+    const std::optional<DataFolderLock> folderLock = DataFolderLock::Take(options.dataDir, busy);
+    if (!folderLock) {
+        Complain(busy);
+        return 1;
+    }
     engine::Log::OpenFile(engine::Application::PersistentDataPath());
 
     std::optional<std::deque<std::string>> script;
@@ -116,6 +124,11 @@ int RunGame(const Options& options) {
         if (!window) Complain(why + ": starting in text mode");
     }
 
+    // Unpaced frames outrun real seconds, so the stand-ins count their latency in game time there and a
+    // fast run replays exactly; a player's real-time run keeps real seconds.
+    const bool paced = window || !options.fast;
+    sdk::StandInWorker::UseClock(paced ? sdk::StandInClock::WallClock : sdk::StandInClock::GameTime);
+
     int code = 0;
     try {
         content::BuildMainScene();
@@ -133,7 +146,7 @@ int RunGame(const Options& options) {
                 std::cout << "Hatchling Yard " << engine::Application::Version()
                           << ", text mode. Type help for the commands; Ctrl-D or quit ends the game.\n";
             auto input = script ? CommandInput::FromLines(std::move(*script)) : CommandInput::FromStream(std::cin);
-            TextFrontEnd text(*input, std::cout, std::cerr, !options.fast);
+            TextFrontEnd text(*input, std::cout, std::cerr, paced);
             code = text.Run();
         }
         // A fatal error caught inside a frame is told here, once, whichever front-end was running.
