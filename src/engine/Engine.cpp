@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/FatalError.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/ProcessState.h"
@@ -191,6 +192,8 @@ void Engine::Tick(double dt) {
     ++Time::frameCount;
 
     MainThread::Drain();
+    // What the player did since the last frame becomes this frame's input (engine/Input.h).
+    Input::BeginFrame();
 
     for (GameObject* o : joining_) o->joined_ = true;
     joining_.clear();
@@ -213,6 +216,7 @@ void Engine::Tick(double dt) {
     Tweens::Step();
     ForEachLive([](GameObject& o, Component& c) { Guard(o, "LateUpdate", [&c] { c.LateUpdate(); }); });
     RunDestroys();
+    Input::EndFrame();
 }
 
 // ---- sequences ---------------------------------------------------------------------------------------------
