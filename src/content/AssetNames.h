@@ -19,6 +19,7 @@
 //   "sound/<effect>[_<n>]", "music/<Environment>"  effect sounds and each environment's music
 //   "fruit/<name>", "emoji/<State>", "sound/emoji_<State>"  feeding and reactions
 //   "ui/<name>"                                 pictures of the panels (tutorial hand, egg hint)
+//   "fx/<name>"                                 effect templates of the fighting modes
 //   "scene/<title>"                             title object of a demo scene
 namespace content::assets {
 
@@ -76,11 +77,13 @@ std::string EmojiSound(const std::string& state);
 std::string UiPicture(const std::string& name);
 // "scene/Snow".
 std::string SceneTitle(const std::string& title);
+// "fx/LevelUp".
+std::string Effect(const std::string& name);
 
 // ---- reading a name back ---------------------------------------------------------------------------------
 struct AssetInfo {
     enum class Category { Model, EyePicture, Nest, CrackMap, Environment, Sky, Sun, NightLight, Sound, Music,
-                          Fruit, Emoji, Ui, SceneTitle };
+                          Fruit, Emoji, Ui, SceneTitle, Effect };
     Category category = Category::Model;
     int kind = 0;           // dragon kind, 0 when none
     int stage = -1;         // 0 egg, 1..5 grown, -1 when none
