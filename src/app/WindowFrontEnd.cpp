@@ -8,6 +8,7 @@
 
 #ifdef HY_HAVE_SDL
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Narration.h"
 #include "engine/Time.h"
@@ -114,6 +116,7 @@ struct WindowFrontEnd::Impl {
         const double seconds = engine::Time::time;
         walk.Read(frame, static_cast<float>(drawW) / static_cast<float>(drawH), seconds);
         scene->Draw(frame, drawW, drawH, seconds);
+        PickPointerOver();
         UpdateHud();
         painter->Draw(boxes, drawW, drawH, RealSeconds());
     }
@@ -146,14 +149,26 @@ struct WindowFrontEnd::Impl {
             if (auto* button = object->GetComponent<engine::Button>()) button->Click();
     }
 
-    void PointerDown(glm::vec2 p) {
+    // The engine's input counts pixels from the bottom left, y up.
+    glm::vec2 ToInput(glm::vec2 p) const { return {p.x, static_cast<float>(drawH) - p.y}; }
+
+    // Presses of the HUD follow the first finger or the mouse; the engine's input gets every finger, and the
+    // mouse as both the pointer and finger 0, so a mouse drag turns the camera as a finger does.
+    void PointerDown(glm::vec2 p, int finger) {
+        engine::Input::TouchDown(finger, ToInput(p));
+        if (finger != 0) return;
         pointerDown = true;
         pointer = pressedAt = p;
         const ui::HudBox* hit = ui::HudLayout::Hit(boxes, p.x, p.y);
         pressedRole = hit ? hit->role : std::string();
     }
-    void PointerMove(glm::vec2 p) { pointer = p; }
-    void PointerUp(glm::vec2 p) {
+    void PointerMove(glm::vec2 p, int finger) {
+        if (finger == 0) pointer = p;
+        if (finger != 0 || pointerDown) engine::Input::TouchMove(finger, ToInput(p));
+    }
+    void PointerUp(glm::vec2 p, int finger) {
+        engine::Input::TouchUp(finger, ToInput(p));
+        if (finger != 0) return;
         pointer = p;
         if (!pointerDown) return;
         pointerDown = false;
@@ -162,6 +177,69 @@ struct WindowFrontEnd::Impl {
         const ui::HudBox* hit = ui::HudLayout::Hit(boxes, p.x, p.y);
         const float slop = 0.03f * static_cast<float>(std::max(drawW, drawH));
         if (hit && hit->role == pressedRole && glm::length(p - pressedAt) < slop) PressAt(p);
+    }
+
+    // Fingers get small numbers in the order they go down, as the engine's touches expect.
+    int FingerOf(SDL_FingerID id, bool down) {
+        for (std::size_t i = 0; i < fingers.size(); ++i)
+            if (fingers[i] == id) return static_cast<int>(i);
+        if (!down) return -1;
+        for (std::size_t i = 0; i < fingers.size(); ++i)
+            if (fingers[i] == kNoFinger) {
+                fingers[i] = id;
+                return static_cast<int>(i);
+            }
+        fingers.push_back(id);
+        return static_cast<int>(fingers.size() - 1);
+    }
+    static constexpr SDL_FingerID kNoFinger = -1;
+    std::vector<SDL_FingerID> fingers;
+
+    // The scene object under the pointer: the nearest model whose drawn bounds hold it.
+    void PickPointerOver() {
+        const glm::mat4 vp = frame.projection * frame.view;
+        std::uint64_t best = 0;
+        float bestDepth = 1e30f;
+        for (const auto& d : frame.meshes) {
+            glm::vec2 lo(1e30f), hi(-1e30f);
+            float depth = 1e30f;
+            bool behind = false;
+            for (int c = 0; c < 8; ++c) {
+                const glm::vec3 corner{c & 1 ? d.mesh->boundsMax.x : d.mesh->boundsMin.x, c & 2 ? d.mesh->boundsMax.y : d.mesh->boundsMin.y,
+                                       c & 4 ? d.mesh->boundsMax.z : d.mesh->boundsMin.z};
+                const glm::vec4 clip = vp * d.model * glm::vec4(corner, 1.0f);
+                if (clip.w <= 0.01f) {
+                    behind = true;
+                    break;
+                }
+                const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+                const glm::vec2 px{(ndc.x * 0.5f + 0.5f) * drawW, (0.5f - ndc.y * 0.5f) * drawH};
+                lo = glm::min(lo, px);
+                hi = glm::max(hi, px);
+                depth = std::min(depth, clip.w);
+            }
+            const glm::vec3 size = d.mesh->boundsMax - d.mesh->boundsMin;
+            if (behind || size.x > 30.0f) continue;  // the ground is under everything
+            if (pointer.x >= lo.x && pointer.x <= hi.x && pointer.y >= lo.y && pointer.y <= hi.y && depth < bestDepth) {
+                best = d.object;
+                bestDepth = depth;
+            }
+        }
+        engine::Input::SetPointerOver(best);
+    }
+
+    // Where slot 0's egg is drawn, for the tap area and the hand that points at it.
+    glm::vec2 Project(const glm::vec3& world) const {
+        const glm::vec4 clip = frame.projection * frame.view * glm::vec4(world, 1.0f);
+        if (clip.w <= 0.01f) return glm::vec2(-1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {(ndc.x * 0.5f + 0.5f) * drawW, (0.5f - ndc.y * 0.5f) * drawH};
+    }
+
+    static std::string KeyName(SDL_Keycode key) {
+        std::string name = SDL_GetKeyName(key);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
     }
 
     void Screenshot(const std::string& path, std::string* error = nullptr) {
@@ -202,26 +280,50 @@ struct WindowFrontEnd::Impl {
                 quit = true;
                 break;
             case SDL_KEYDOWN:
+                if (!e.key.repeat) engine::Input::Key(KeyName(e.key.keysym.sym), true);
                 if (e.key.keysym.sym == SDLK_ESCAPE) quit = true;
                 else if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 else if (e.key.keysym.sym == SDLK_F12)
                     Screenshot(fmt::format("{}/screenshot-{}.png", engine::Application::PersistentDataPath(), engine::Time::frameCount));
                 else if (e.key.keysym.sym == SDLK_m && sound) sound->ToggleMute();
                 break;
+            case SDL_KEYUP:
+                engine::Input::Key(KeyName(e.key.keysym.sym), false);
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) PointerDown(ToDrawable(e.button.x, e.button.y));
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                engine::Input::SetMousePosition(ToInput(ToDrawable(e.button.x, e.button.y)));
+                engine::Input::MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, true);
+                if (e.button.button == SDL_BUTTON_LEFT) PointerDown(ToDrawable(e.button.x, e.button.y), 0);
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) PointerMove(ToDrawable(e.motion.x, e.motion.y));
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                engine::Input::SetMousePosition(ToInput(ToDrawable(e.motion.x, e.motion.y)));
+                PointerMove(ToDrawable(e.motion.x, e.motion.y), 0);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) PointerUp(ToDrawable(e.button.x, e.button.y));
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                engine::Input::SetMousePosition(ToInput(ToDrawable(e.button.x, e.button.y)));
+                engine::Input::MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, false);
+                if (e.button.button == SDL_BUTTON_LEFT) PointerUp(ToDrawable(e.button.x, e.button.y), 0);
+                break;
+            case SDL_MOUSEWHEEL:
+                engine::Input::Wheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                // The camera zooms by pinching; a notch of the wheel is a short pinch, away from the player
+                // bringing the camera closer.
+                engine::Input::SimulatePinch(static_cast<float>(e.wheel.y) * 0.06f * static_cast<float>(drawH), 6);
                 break;
             case SDL_FINGERDOWN:
-                if (SDL_GetNumTouchFingers(e.tfinger.touchId) == 1) PointerDown({e.tfinger.x * drawW, e.tfinger.y * drawH});
+                if (int f = FingerOf(e.tfinger.fingerId, true); f >= 0) PointerDown({e.tfinger.x * drawW, e.tfinger.y * drawH}, f);
+                break;
+            case SDL_FINGERMOTION:
+                if (int f = FingerOf(e.tfinger.fingerId, false); f >= 0) PointerMove({e.tfinger.x * drawW, e.tfinger.y * drawH}, f);
                 break;
             case SDL_FINGERUP:
-                PointerUp({e.tfinger.x * drawW, e.tfinger.y * drawH});
+                if (int f = FingerOf(e.tfinger.fingerId, false); f >= 0) {
+                    PointerUp({e.tfinger.x * drawW, e.tfinger.y * drawH}, f);
+                    fingers[static_cast<std::size_t>(f)] = kNoFinger;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

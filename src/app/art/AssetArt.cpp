@@ -140,10 +140,10 @@ ArtMesh Dragon(const AssetKey& key) {
                  {glm::degrees(std::atan2(neck.z - bodyAt.z, neck.y - bodyAt.y)), 0, 0}),
            c.body, 8, 0.75f);
     s.Sphere(Place(head, vec3(headSize, headSize * 0.9f, headSize)), c.body, 10, 7);
-    s.Box(Place(head + vec3(0, -headSize * 0.3f, headSize * 0.85f), {headSize * 0.95f, headSize * 0.55f, headSize * 0.9f}),
-          c.belly);
+    s.Sphere(Place(head + vec3(0, -headSize * 0.32f, headSize * 0.75f), {headSize * 0.55f, headSize * 0.4f, headSize * 0.6f}),
+             Mix(c.body, c.belly, 0.5f), 8, 5);
     for (float side : {-1.0f, 1.0f})
-        s.Box(Place(head + vec3(side * headSize * 0.22f, -headSize * 0.12f, headSize * 1.3f), vec3(0.06f)), kPupil);
+        s.Box(Place(head + vec3(side * headSize * 0.18f, -headSize * 0.2f, headSize * 1.3f), vec3(0.05f)), kPupil);
     // Horns grow with every stage; a hatchling has only nubs.
     const float hornLength = 0.12f + 0.22f * stage;
     for (float side : {-1.0f, 1.0f}) {
@@ -155,7 +155,7 @@ ArtMesh Dragon(const AssetKey& key) {
                          {-70, 0, side * -50}),
                    c.horn, 5);
     }
-    Eyes(s, head.y + headSize * 0.25f, head.z + headSize * 0.62f, headSize * 0.42f, headSize * 0.26f);
+    Eyes(s, head.y + headSize * 0.22f, head.z + headSize * 0.66f, headSize * 0.42f, headSize * (0.26f + 0.05f * g));
     mesh.pivots[kEyes] = head + vec3(0, headSize * 0.25f, headSize * 0.7f);
 
     const float legLength = 0.8f + 0.15f * g;
@@ -209,8 +209,9 @@ ArtMesh Dragon(const AssetKey& key) {
     mesh.pivots[kBody] = bodyAt;
     mesh.pivots[kDress] = neck;
 
-    // The stage sets the size: a hatchling stands knee-high to an elder.
-    const float scale = 0.6f + 0.22f * (stage - 1);
+    // The stage sets the size: a hatchling stands knee-high to an elder. The head ends where the scene
+    // expects it, 1 + 0.35 per stage tall, since fruit flies to it.
+    const float scale = (1.0f + 0.35f * stage) / (head.y + headSize * 0.9f) * 1.05f;
     for (Vertex& v : mesh.vertices) v.position *= scale;
     for (vec3& p : mesh.pivots) p *= scale;
     return mesh;
@@ -468,6 +469,8 @@ void Bunting(MeshShapes& s, const vec3& from, const vec3& to, int flags) {
 
 }  // namespace
 
+AssetKey ParseWhole(const std::string& name);
+
 int EnvironmentOfName(const std::string& piece) {
     const std::string l = Lower(piece);
     if (Has(l, "normal")) return 1;
@@ -480,6 +483,21 @@ int EnvironmentOfName(const std::string& piece) {
 }
 
 AssetKey ParseAssetName(const std::string& name) {
+    AssetKey key = ParseWhole(name);
+    key.model = name;
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) {
+        const std::string last = Lower(name.substr(slash + 1));
+        static const char* parts[] = {"body", "head", "wings", "tail", "skin", "shell", "ground", "props", "straw"};
+        for (const char* p : parts)
+            if (last == p) {
+                key.part = last;
+                key.model = name.substr(0, slash);
+            }
+    }
+    return key;
+}
+
+AssetKey ParseWhole(const std::string& name) {
     AssetKey key;
     const std::string l = Lower(name);
     // The first run of digits is the kind of dragon.

@@ -14,6 +14,13 @@ struct AssetKey {
     int stage = 0;        // 1 to 5 for grown models
     int environment = 1;  // 1 Normal ... 6 Halloween
     int variant = 0;      // which fruit, which prop set
+    // A model drawn in pieces names each piece "<model>/<part>". The window draws the whole model for its
+    // first piece ("body" of a dragon, "shell" of an egg, "ground" of an environment) and nothing for the
+    // others, which that model already shows.
+    std::string part;
+    bool Whole() const { return part.empty() || part == "body" || part == "shell" || part == "ground" || part == "straw"; }
+    // The name of the whole model a piece belongs to.
+    std::string model;
 };
 
 AssetKey ParseAssetName(const std::string& name);

@@ -59,14 +59,15 @@ void MeshShapes::Cone(const glm::mat4& m, const glm::vec3& color, int segments, 
         const float a0 = static_cast<float>(s) / segments * glm::two_pi<float>();
         const float a1 = static_cast<float>(s + 1) / segments * glm::two_pi<float>();
         const glm::vec3 b0(std::cos(a0), 0, std::sin(a0)), b1(std::cos(a1), 0, std::sin(a1));
-        Tri(m, glm::vec3(0), b1, b0, color);  // base
+        // Wound so that every face's normal points out of the solid.
+        Tri(m, glm::vec3(0), b0, b1, color);  // base
         if (top <= 0.0f) {
-            Tri(m, b0, b1, glm::vec3(0, 1, 0), color);
+            Tri(m, b0, glm::vec3(0, 1, 0), b1, color);
         } else {
             const glm::vec3 t0 = b0 * top + glm::vec3(0, 1, 0), t1 = b1 * top + glm::vec3(0, 1, 0);
-            Tri(m, b0, b1, t1, color);
-            Tri(m, b0, t1, t0, color);
-            Tri(m, glm::vec3(0, 1, 0), t0, t1, color);
+            Tri(m, b0, t1, b1, color);
+            Tri(m, b0, t0, t1, color);
+            Tri(m, glm::vec3(0, 1, 0), t1, t0, color);
         }
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace app::render {
 
 struct MeshDraw {
+    std::uint64_t object = 0;  // the scene object drawn, for picking what the pointer is over
     const art::ArtMesh* mesh = nullptr;
     const std::string* key = nullptr;  // the cache's name of the mesh; lives as long as the cache
     glm::mat4 model{1.0f};

@@ -75,10 +75,13 @@ float crackAt(vec3 p) {
 
 void main() {
     vec3 n = normalize(vNormal);
+    // Thin parts (wings, bunting) are seen from both sides: light the side that faces the camera.
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
     vec3 base = vColor * uTint.rgb;
     if (vSurface == 3) {
         float patch = 0.5 + 0.5 * sin(vWorld.x * 0.35 + sin(vWorld.z * 0.21) * 2.0) * sin(vWorld.z * 0.29);
-        base *= 0.9 + 0.14 * patch + 0.05 * hash(floor(vWorld.xz * 1.5));
+        float fine = 0.5 + 0.5 * sin(vWorld.x * 2.1 + sin(vWorld.z * 1.7)) * sin(vWorld.z * 1.9 + vWorld.x * 0.5);
+        base *= 0.9 + 0.12 * patch + 0.05 * fine;
     }
     float crack = 0.0;
     if (vSurface == 1 && uCrack > 0.0) {
@@ -93,7 +96,7 @@ void main() {
         vec3 to = uPointPosition[i].xyz - vWorld;
         float d = length(to);
         float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
-        light += uPointColor[i].rgb * uPointColor[i].a * 0.09 * fall * fall * (0.35 + 0.65 * max(dot(n, to / max(d, 0.001)), 0.0));
+        light += uPointColor[i].rgb * uPointColor[i].a * 0.05 * fall * fall * (0.35 + 0.65 * max(dot(n, to / max(d, 0.001)), 0.0));
     }
     vec3 rimLight = vec3(0.25) * pow(1.0 - max(dot(n, normalize(uEye - vWorld)), 0.0), 3.0) * (1.0 - 0.6 * uNight);
     vec3 color = base * light + rimLight * base;
@@ -294,7 +297,7 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height, double 
         const PointLight& p = frame.points[static_cast<std::size_t>(i)];
         const std::string at = "uPointPosition[" + std::to_string(i) + "]";
         const std::string colour = "uPointColor[" + std::to_string(i) + "]";
-        glUniform4f(lit_->Uniform(at.c_str()), p.position.x, p.position.y, p.position.z, std::max(p.range, 0.1f) * 2.0f);
+        glUniform4f(lit_->Uniform(at.c_str()), p.position.x, p.position.y, p.position.z, std::max(p.range, 0.1f) * 1.5f);
         glUniform4f(lit_->Uniform(colour.c_str()), p.color.r, p.color.g, p.color.b, p.intensity);
     }
     const GLint model = lit_->Uniform("uModel"), tint = lit_->Uniform("uTint"), crack = lit_->Uniform("uCrack"),
@@ -339,7 +342,7 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height, double 
         const glm::vec3 at = glm::vec3(draw.model * glm::vec4((draw.mesh->boundsMin.x + draw.mesh->boundsMax.x) * 0.5f, 0,
                                                              (draw.mesh->boundsMin.z + draw.mesh->boundsMax.z) * 0.5f, 1));
         const float scale = glm::length(glm::vec3(draw.model[0]));
-        const float r = std::max(size.x, size.z) * scale * 0.75f;
+        const float r = std::min(size.x, size.z) * scale * 0.6f;
         glUniform3f(centre, at.x, std::max(at.y, 0.0f) + 0.02f, at.z);
         glUniform3f(right, r, 0, 0);
         glUniform3f(up, 0, 0, r);

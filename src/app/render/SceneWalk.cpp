@@ -54,6 +54,7 @@ std::string SceneWalk::ModelName(const engine::Renderer& renderer) {
     if (material && !eyes && Names(material->name)) return material->name;
     for (const engine::GameObject* o = &renderer.gameObject(); o; o = o->parent())
         if (Names(o->name)) return o->name;
+    if (material && Names(material->mainTexture())) return material->mainTexture();
     return renderer.gameObject().name;
 }
 
@@ -115,17 +116,22 @@ void SceneWalk::Walk(engine::GameObject& object, SceneFrame& frame, double secon
         // names every frame.
         const std::string cacheKey = std::to_string(object.id()) + '|' + (material ? material->name : std::string());
         auto named = names_.find(cacheKey);
-        if (named == names_.end()) named = names_.emplace(cacheKey, ModelName(*renderer)).first;
+        if (named == names_.end()) named = names_.emplace(cacheKey, Resolved{ModelName(*renderer)}).first;
+        const Resolved& resolved = named->second;
+        if (!resolved.key.Whole()) continue;  // drawn with its model's first piece
         MeshDraw draw;
-        draw.mesh = &Mesh(named->second, &draw.key);
-        draw.model = object.transform().localToWorldMatrix();
+        draw.object = object.id();
+        draw.mesh = &Mesh(resolved.key.model, &draw.key);
+        // A model in pieces is drawn whole from the object that holds the pieces.
+        const bool piece = resolved.key.part == "body" || resolved.key.part == "shell";
+        const engine::GameObject* holder = piece && object.parent() ? object.parent() : &object;
+        draw.model = holder->transform().localToWorldMatrix();
         draw.tint = tint;
         if (material) draw.crack = CrackOf(material->GetTexture("_BumpMap"));
-        const art::AssetKey parsed = art::ParseAssetName(named->second);
-        if (parsed.kind == art::AssetKey::Kind::Ground) groundEnvironment_ = parsed.environment;
+        if (resolved.key.kind == art::AssetKey::Kind::Ground) groundEnvironment_ = resolved.key.environment;
         if (draw.mesh->skinned) {
             float t = 0.0f;
-            const art::Motion motion = MotionOf(animator ? animator->gameObject().id() : object.id(), animator, seconds, t);
+            const art::Motion motion = MotionOf(animator ? animator->gameObject().id() : holder->id(), animator, seconds, t);
             const bool eyes = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer) && material;
             const float blink = eyes ? EyeOpenOf(material->name) : 1.0f;
             draw.bones = static_cast<int>(frame.poses.size());

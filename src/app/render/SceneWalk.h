@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/art/ArtMesh.h"
+#include "app/art/AssetArt.h"
 #include "app/art/Pose.h"
 #include "app/render/SceneFrame.h"
 #include "engine/GameObject.h"
@@ -48,7 +49,11 @@ private:
     void Walk(engine::GameObject& object, SceneFrame& frame, double seconds, const engine::Animator* animator);
 
     std::unordered_map<std::string, std::unique_ptr<art::ArtMesh>> meshes_;
-    std::unordered_map<std::string, std::string> names_;  // name -> the key it resolved to
+    struct Resolved {
+        explicit Resolved(const std::string& name) : key(art::ParseAssetName(name)) {}
+        art::AssetKey key;
+    };
+    std::unordered_map<std::string, Resolved> names_;  // object and material -> what it draws
     std::unordered_map<engine::ObjectId, Motion> motions_;
     int environment_ = 1;
     int groundEnvironment_ = 0;
