@@ -5,12 +5,16 @@
 #include <sstream>
 
 #include "app/SceneState.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Narration.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, help, quit";
+constexpr const char* kCommands =
+    "wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, look DX DY, zoom D, help, quit";
 // Longer than any wait a player would ask for, short enough that a typo cannot hang a script for days.
 constexpr double kMaxWaitSeconds = 24 * 3600;
 
@@ -49,6 +53,7 @@ void TextFrontEnd::Frame() {
 }
 
 void TextFrontEnd::ReportChanges() {
+    for (const std::string& said : engine::Narration::Take()) out_ << said << '\n';
     SceneView view = ReadScene();
     std::string loadingText = view.loading ? view.loading->text : std::string();
     if (loadingText != lastLoadingText_ && !loadingText.empty()) out_ << loadingText << '\n';
@@ -89,8 +94,9 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
         for (std::int64_t i = 0; i < frames && !Fatal(); ++i) Frame();
         return Outcome::Continue;
     }
-    if (command == "tap" || command == "feed" || command == "answer") {
-        out_ << command << ": not available yet\n";
+    if (command == "tap" || command == "feed" || command == "answer" || command == "speaker" || command == "look" ||
+        command == "zoom") {
+        PlayCommand(command, rest);
         out_.flush();
         return Outcome::Continue;
     }
@@ -101,6 +107,79 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
     }
     err_ << "unknown command \"" << command << "\"; commands: " << kCommands << '\n';
     return Outcome::Continue;
+}
+
+void TextFrontEnd::Press(const std::string& command, const std::string& what, engine::ObjectId id, bool shown,
+                         bool interactable) {
+    if (!id || !shown) {
+        out_ << command << ": " << what << " is not on show\n";
+        return;
+    }
+    if (!interactable) {
+        out_ << command << ": " << what << " is not interactable yet\n";
+        return;
+    }
+    engine::GameObject* object = engine::Engine::Instance().Find(id);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->Click()) {
+        out_ << command << ": " << what << " did not take the press\n";
+        return;
+    }
+    ReportChanges();
+}
+
+void TextFrontEnd::PlayCommand(const std::string& command, const std::string& rest) {
+    std::istringstream in(rest);
+    std::string extra;
+    if (command == "look" || command == "zoom") {
+        float a = 0, b = 0;
+        const bool ok = command == "look" ? static_cast<bool>(in >> a >> b) : static_cast<bool>(in >> a);
+        if (!ok || (in >> extra) || !std::isfinite(a) || !std::isfinite(b)) {
+            err_ << (command == "look" ? "look: expected two numbers of pixels, such as \"look 120 -40\"\n"
+                                       : "zoom: expected a number of pixels, such as \"zoom 80\" (apart: nearer)\n");
+            return;
+        }
+        // Played as a finger's drag or a two-finger pinch over the next frames; "wait" lets it run.
+        if (command == "look") engine::Input::SimulateDrag(a, b);
+        else engine::Input::SimulatePinch(a);
+        return;
+    }
+    const SceneView view = ReadScene();
+    if (command == "speaker") {
+        if (!view.speaker) {
+            out_ << "speaker: no one is speaking\n";
+            return;
+        }
+        Press(command, "the speaker panel", view.speaker->background.id, view.speaker->background.shown,
+              view.speaker->background.interactable);
+        return;
+    }
+    if (!view.parenting) {
+        out_ << command << ": the parenting screen is not open yet\n";
+        return;
+    }
+    const ParentingView& p = *view.parenting;
+    if (command == "tap") {
+        if (rest.size()) {
+            err_ << "tap: takes no number\n";
+            return;
+        }
+        Press(command, "the egg tap area", p.eggTap.id, p.eggTap.shown, p.eggTap.interactable);
+    } else if (command == "feed") {
+        if (rest.size()) {
+            err_ << "feed: takes no number\n";
+            return;
+        }
+        Press(command, "the feed button", p.feed.id, p.feed.shown, p.feed.interactable);
+    } else {
+        int n = -1;
+        if (!(in >> n) || (in >> extra) || n < 0 || n > 2) {
+            err_ << "answer: expected the button number 0, 1 or 2, such as \"answer 1\"\n";
+            return;
+        }
+        const ButtonView& b = p.answers[static_cast<std::size_t>(n)];
+        Press(command, "answer button " + std::to_string(n), b.id, b.shown, b.interactable);
+    }
 }
 
 }  // namespace app
