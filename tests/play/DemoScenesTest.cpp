@@ -218,4 +218,11 @@ TEST_F(DemoScenesTest, SignsChaseTheirLights) {
     EXPECT_EQ(Colour(letter(text, 0), "_EmissionColor"), yellow);
 }
 
+TEST_F(DemoScenesTest, ASignWithoutLettersDoesNotHangTheFrame) {
+    auto* bare = GameObject::Create("bare sign")->AddComponent<SignText>();
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ(bare->l, 0);
+    EXPECT_EQ(Engine::Instance().SequenceCount(), 1u);
+}
+
 }  // namespace
