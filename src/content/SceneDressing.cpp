@@ -260,12 +260,13 @@ SceneDressing BuildSceneDressing() {
     presentation->productTemplateList = *engine::Resources::Load<ProductTemplateList>(kTemplateListAsset);
     presentation->preEggNest = *engine::Resources::Load<engine::Template>(A::kNest);
 
-    // The camera looks at the dragons from the front and a little above; the glides start from there.
+    // The camera looks at the dragons from the front (they face +z) and a little above; the glides start
+    // from there.
     auto* target = engine::GameObject::Create(kCameraTargetName);
     target->transform().SetPosition({0.0f, 1.5f, 0.0f});
     auto* cameraObject = engine::GameObject::Create(kMainCameraName);
     cameraObject->tag = "MainCamera";
-    const glm::vec3 cameraStart{0.0f, 3.5f, -9.0f};
+    const glm::vec3 cameraStart{0.0f, 3.5f, 9.0f};
     cameraObject->transform().SetPosition(cameraStart);
     const glm::vec3 look = glm::normalize(target->transform().position() - cameraStart);
     cameraObject->transform().SetRotation(glm::quatLookAtLH(look, glm::vec3(0, 1, 0)));
@@ -276,7 +277,7 @@ SceneDressing BuildSceneDressing() {
     orbit->distance = glm::length(target->transform().position() - cameraStart);
     orbit->minDistance = 3.0f;
     orbit->maxDistance = 18.0f;
-    orbit->cameraPos = {cameraStart, {-6.0f, 4.0f, -7.0f}, {6.0f, 4.0f, -7.0f}};
+    orbit->cameraPos = {cameraStart, {-6.0f, 4.0f, 7.0f}, {6.0f, 4.0f, 7.0f}};
 
     dressing.camera = orbit;
     dressing.environmentManager = environments;
