@@ -8,13 +8,15 @@ namespace app {
 class FramePacer {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
-    explicit FramePacer(bool paced) : paced_(paced), next_(std::chrono::steady_clock::now()) {}
+    explicit FramePacer(bool paced);
     // Waits until the next frame is due.
     void WaitForNextFrame();
+    // Whether the next frame is due already, so it goes before any more commands; never when unpaced.
+    bool FrameDue() const;
 
 private:
     bool paced_;
-    std::chrono::steady_clock::time_point next_;
+    std::chrono::steady_clock::time_point next_;  // when the next frame is due
 };
 
 }  // namespace app
