@@ -13,6 +13,7 @@
 
 #include "app/CommandInput.h"
 #include "app/Config.h"
+#include "app/DataFolderLock.h"
 #include "app/PrintableText.h"
 #include "app/RemoteConfigSettings.h"
 #include "app/TelemetrySettings.h"
@@ -80,6 +81,13 @@ int RunGame(const Options& options) {
     } catch (const std::exception& e) {
         Complain(fmt::format("cannot use the data folder {}: {}", options.dataDir, e.what()));
         return 2;
+    }
+    // Taken before any file of the folder is opened, and held until the last one is closed.
+    std::string busy;
+    const std::optional<DataFolderLock> folderLock = DataFolderLock::Take(options.dataDir, busy);
+    if (!folderLock) {
+        Complain(busy);
+        return 1;
     }
     engine::Log::OpenFile(engine::Application::PersistentDataPath());
 
