@@ -133,7 +133,11 @@ int RunGame(const Options& options) {
     int code = 0;
     try {
         content::BuildMainScene();
-        if (window) {
+        // A start that already failed (a save or prefs that cannot be read) runs no frame in either front-end.
+        const bool startFailed = engine::Engine::Instance().FatalMessage().has_value();
+        if (startFailed) {
+            code = 1;
+        } else if (window) {
             code = window->Run();
         } else {
             if (!script && isatty(STDIN_FILENO))
@@ -144,14 +148,22 @@ int RunGame(const Options& options) {
             code = text.Run();
         }
         // A fatal error caught inside a frame is told here, once, whichever front-end was running.
-        if (const auto& fatal = engine::Engine::Instance().FatalMessage())
+        if (const auto& fatal = engine::Engine::Instance().FatalMessage()) {
             Complain(fmt::format("cannot go on: {}", *fatal));
+            code = 1;
+        }
     } catch (const std::exception& e) {
         Complain(fmt::format("cannot go on: {}", e.what()));
         code = 1;
     }
     window.reset();
-    Shutdown();
+    try {
+        Shutdown();
+    } catch (const std::exception& e) {
+        // Closing is the last write: one that fails is a save that may be lost, not a clean exit.
+        Complain(fmt::format("cannot go on: {}", e.what()));
+        code = 1;
+    }
     return code;
 }
 
