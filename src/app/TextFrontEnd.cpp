@@ -17,7 +17,10 @@ constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, hel
 }  // namespace
 
 TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced)
-    : input_(input), out_(out), err_(err), pacer_(paced), paced_(paced) {}
+    : TextFrontEnd(input, out, err, FramePacer(paced)) {}
+
+TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer)
+    : input_(input), out_(out), err_(err), pacer_(std::move(pacer)), paced_(pacer_.paced()) {}
 
 int TextFrontEnd::Run() {
     ReportChanges();

@@ -22,6 +22,8 @@ namespace app {
 class TextFrontEnd {
 public:
     TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced);
+    // Paced by `pacer` (a test's own clock).
+    TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer);
 
     // Runs until quit or end of input; the process exit code: 0, or 1 when the game hit a fatal error
     // (which the caller tells the player).
