@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AdsSettings.h"
 #include "app/CommandInput.h"
 #include "app/Config.h"
 #include "app/RemoteConfigSettings.h"
@@ -52,6 +53,7 @@ std::optional<std::deque<std::string>> ReadScript(const std::string& path) {
 void ApplyConfiguration(const toml::table& root) {
     ApplyRemoteConfigSettings(root);
     ApplyTelemetrySettings(root);
+    ApplyAdsSettings(root);
 }
 
 // Ends the services in the reverse order of their start: the scene (and with it every component), then the

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/AdvertState.h"
 #include "app/SceneState.h"
 #include "engine/Engine.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, help, quit";
+constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, close, help, quit";
 // Longer than any wait a player would ask for, short enough that a typo cannot hang a script for days.
 constexpr double kMaxWaitSeconds = 24 * 3600;
 
@@ -91,6 +92,11 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
     }
     if (command == "tap" || command == "feed" || command == "answer") {
         out_ << command << ": not available yet\n";
+        out_.flush();
+        return Outcome::Continue;
+    }
+    if (command == "close") {  // the advert's close button: app/AdvertState
+        if (!PressAdvertClose()) out_ << "close: no advert is shown\n";
         out_.flush();
         return Outcome::Continue;
     }
