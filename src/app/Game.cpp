@@ -113,6 +113,11 @@ int RunGame(const Options& options) {
         if (!window) Complain(why + ": starting in text mode");
     }
 
+    // Unpaced frames outrun real seconds, so the stand-ins count their latency in game time there and a
+    // fast run replays exactly; a player's real-time run keeps real seconds.
+    const bool paced = window || !options.fast;
+    sdk::StandInWorker::UseClock(paced ? sdk::StandInClock::WallClock : sdk::StandInClock::GameTime);
+
     int code = 0;
     try {
         content::BuildMainScene();
@@ -123,7 +128,7 @@ int RunGame(const Options& options) {
                 std::cout << "Hatchling Yard " << engine::Application::Version()
                           << ", text mode. Type help for the commands; Ctrl-D or quit ends the game.\n";
             auto input = script ? CommandInput::FromLines(std::move(*script)) : CommandInput::FromStream(std::cin);
-            TextFrontEnd text(*input, std::cout, std::cerr, !options.fast);
+            TextFrontEnd text(*input, std::cout, std::cerr, paced);
             code = text.Run();
         }
         // A fatal error caught inside a frame is told here, once, whichever front-end was running.

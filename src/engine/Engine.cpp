@@ -21,7 +21,7 @@ Engine*& InstancePtr() {
 }
 ResetHook resetEngine([] {
     if (InstancePtr()) InstancePtr()->Clear();
-});
+}, ResetPhase::Scene);
 }  // namespace
 
 // ---- Sequence and its awaiters ---------------------------------------------------------------------------
@@ -190,7 +190,9 @@ void Engine::Tick(double dt) {
     Time::time += Time::deltaTime;
     ++Time::frameCount;
 
-    MainThread::Drain();
+    // Answers owed by this frame's moment are in the queue before it runs (unpaced runs; a no-op otherwise).
+    MainThread::AwaitDue(Time::unscaledTime);
+    if (auto fatal = MainThread::Drain(); fatal && !fatal_) fatal_ = std::move(fatal);
 
     for (GameObject* o : joining_) o->joined_ = true;
     joining_.clear();

@@ -131,9 +131,9 @@ TEST_F(RecordPatternTest, ReadByKeyGivesTheRowOrZerosAndAbsentTexts) {
 
     const DBUserInfo missing = DBUserInfo::Create(key + 100);
     EXPECT_EQ(missing.UDID, std::nullopt);
-    EXPECT_EQ((std::vector<int>{missing.uid, missing.coins, missing.bucks, missing.experience, missing.active_screenid,
+    EXPECT_EQ((std::vector<std::int64_t>{missing.uid, missing.coins, missing.bucks, missing.experience, missing.active_screenid,
                                 missing.level, missing.last_visited}),
-              std::vector<int>(7, 0));
+              std::vector<std::int64_t>(7, 0));
 
     // Absent, empty and "0" texts are three different values and come back as they went in.
     for (const MaybeText& udid : {MaybeText{}, MaybeText{""}, MaybeText{"0"}}) {
