@@ -18,9 +18,13 @@
 #include "services/TagManager.h"
 
 VideoAdsManager* VideoAdsManager::Instance = nullptr;
+std::vector<int> (*VideoAdsManager::searchOrder)() = &TagManager::GetAdSequence;
 
 namespace {
-engine::ResetHook resetVideoAds([] { VideoAdsManager::Instance = nullptr; });
+engine::ResetHook resetVideoAds([] {
+    VideoAdsManager::Instance = nullptr;
+    VideoAdsManager::searchOrder = &TagManager::GetAdSequence;
+});
 
 bool IsRewardedType(VideoAdsType type) {
     return type == VA_AdMob || type == VA_FaceBookAds || type == VA_IrnSrc || type == VA_Applovin_Rewarded;
@@ -53,7 +57,7 @@ void VideoAdsManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::vector<int> VideoAdsManager::SearchOrder() { return TagManager::GetAdSequence(); }
+std::vector<int> VideoAdsManager::SearchOrder() { return searchOrder(); }
 
 void VideoAdsManager::Init() {
     if (!AdPlacement::adsEnabled) {

@@ -71,6 +71,10 @@ public:
     static void UpdateAdShowCounter(const std::string& adType);
     void IncrementRewardedAdImpressionCount();
 
+    // Where the ad search order is read (the remote setting "adSearchOrder2"); tests point it at an order of
+    // their own.
+    static std::vector<int> (*searchOrder)();
+
     // Restart sequences waiting right now (tests).
     std::size_t RestartsWaiting() const { return restartsWaiting_; }
 

@@ -17,7 +17,7 @@ CoverState& S() {
     return s;
 }
 
-ResetHook resetCover([] { S() = CoverState{}; });
+ResetHook resetCover([] { S() = CoverState{}; }, ResetPhase::Engine);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ AdNetworkStandIn& Network() {
     return network;
 }
 
-engine::ResetHook resetAdMob([] { AdMobSdk::Reset(); });
+engine::ResetHook resetAdMob([] { AdMobSdk::Reset(); }, engine::ResetPhase::Services);
 
 constexpr const char* kNoFill = "No fill.";
 constexpr const char* kCannotShow = "The ad could not be shown.";

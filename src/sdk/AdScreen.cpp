@@ -41,7 +41,7 @@ ScreenState& S() {
     return s;
 }
 
-engine::ResetHook resetScreen([] { AdScreen::Reset(); });
+engine::ResetHook resetScreen([] { AdScreen::Reset(); }, engine::ResetPhase::Services);
 
 AdScreen::Card NextCard() {
     auto& s = S();

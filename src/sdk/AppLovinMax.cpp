@@ -42,7 +42,7 @@ AdNetworkStandIn& Network() {
     return network;
 }
 
-engine::ResetHook resetMax([] { AppLovinMax::Reset(); });
+engine::ResetHook resetMax([] { AppLovinMax::Reset(); }, engine::ResetPhase::Services);
 
 std::shared_ptr<Slot> SlotOf(std::map<std::string, std::shared_ptr<Slot>>& slots, const std::string& adUnitId) {
     std::lock_guard lock(S().mutex);

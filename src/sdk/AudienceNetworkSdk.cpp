@@ -13,7 +13,7 @@ AdNetworkStandIn& Network() {
     return network;
 }
 
-engine::ResetHook resetAudienceNetwork([] { AudienceNetworkSdk::Reset(); });
+engine::ResetHook resetAudienceNetwork([] { AudienceNetworkSdk::Reset(); }, engine::ResetPhase::Services);
 
 constexpr const char* kNoFill = "No fill";
 
