@@ -73,6 +73,11 @@ void AdsFixture::SetUp() {
     sdk::StandInWorker::UseClock(sdk::StandInClock::GameTime);
     toml::table root{{"telemetry", toml::table{{"server_url", server_.BaseUrl()}}}};
     app::ApplyTelemetrySettings(root);
+    // One request on the wire at a time, so the server sees the reports in the order they were sent.
+    auto options = Networking::ClientOptions();
+    options.maxRunning = 1;
+    options.shutdownGrace = std::chrono::seconds(20);
+    Networking::UseClientOptions(options);
     sdk::DeviceInfo::Set({"dev-1", "Linux", "Model", "CPU", "English"});
     ConfigureAds("");
     FirebaseManager::GetInstance().firebaseInitialized = true;

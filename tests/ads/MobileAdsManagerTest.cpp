@@ -98,9 +98,8 @@ TEST_P(InterstitialCloseTest, ShowPausesTheGameAndTheCloseIsToldOnceCountedAndFo
               (std::vector<std::string>{"gaeinterstial_load", "Interstitial_Shown", "gaeinterstial_show",
                                         "gaeinterstial_complete", "gaeinterstial_load"}));
     const auto reports = AdReports();
-    EXPECT_EQ(reports, (std::vector<AdStatus>{RequestSent(), LoadComplete(), Shown(), Crossed(c.shows), RequestSent(),
+    ASSERT_EQ(reports, (std::vector<AdStatus>{RequestSent(), LoadComplete(), Shown(), Crossed(c.shows), RequestSent(),
                                               LoadComplete()}));
-    ASSERT_GE(reports.size(), 5u);
     EXPECT_EQ(reports[0].selectedAd, 801);
     // The close is reported, then counted, so the count shows from the next report on.
     EXPECT_EQ(reports[3].total_ad_show, 0);
