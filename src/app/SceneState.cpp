@@ -1,4 +1,5 @@
 #include "app/SceneState.h"
+#include "app/AdvertState.h"
 
 #include <fmt/format.h>
 
@@ -297,7 +298,9 @@ std::string ToJson(const SceneView& view) {
                        d.environment, sdk::JsonQuote(d.environmentName), Number(d.nightBlend), Bool(d.night));
     out += fmt::format(",\"camera\":{{\"position\":{},\"target\":{},\"gliding\":{}}}", Vec(d.cameraPosition),
                        Vec(d.cameraTarget), Bool(d.cameraGliding));
-    out += fmt::format(",\"month_counter\":{}}}", view.monthCounter);
+    out += fmt::format(",\"month_counter\":{}", view.monthCounter);
+    out += AdvertJsonMembers();  // adverts: app/AdvertState
+    out += "}";
     return out;
 }
 

@@ -55,7 +55,7 @@ TEST_F(DressingTest, CameraStartsFromWhereTheSceneSetItAroundItsTarget) {
     EXPECT_FALSE(cam->autoCamEnabled);
     // Looking back along -z at the dragons' faces, slightly down: half a turn of yaw, the pitch of the view.
     EXPECT_NEAR(cam->xDeg, 180.0f, 1e-2);
-    EXPECT_NEAR(cam->yDeg, glm::degrees(std::atan2(2.0f, 9.0f)), 1e-2);
+    EXPECT_NEAR(cam->yDeg, glm::degrees(std::atan2(6.5f, 28.0f)), 1e-2);
 }
 
 TEST_F(DressingTest, SpreadingTwoFingersBringsTheCameraCloser) {
