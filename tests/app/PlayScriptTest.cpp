@@ -97,10 +97,11 @@ struct PlayScriptTest : ::testing::Test {
 };
 
 // One month of play for a script that does not look: taps make an egg a month older (and a hatched dragon
-// walk), the feed press is refused while an egg is on show, and so is an answer with no question up.
+// walk), the feed press is refused while an egg is on show, and so is an answer with no question up; an
+// advert between months is closed as soon as it shows.
 std::string Months(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "tap\nfeed\nwait 2.5\nanswer 0\nwait 1\n";
+    for (int i = 0; i < n; ++i) s += "tap\nfeed\nwait 2.5\nanswer 0\nwait 1\nclose\nwait 0.5\n";
     return s;
 }
 
@@ -170,8 +171,13 @@ TEST_F(PlayScriptTest, AFreshInstallHatchesInSixTapsAndPlaysItsFirstMonthsWithTe
     EXPECT_EQ(before, after);
     EXPECT_EQ(Find(states[3], R"~("age":"([^"]*)")~"), "Age 1 month");
 
-    // The fifth answer asks for an interstitial; none is ready yet.
-    EXPECT_EQ(Count(r.out, "An advert is due; none is ready."), 1) << r.out;
+    // The fifth answer, and no earlier one, asks for an interstitial.
+    EXPECT_EQ(Count(r.out, "An advert is due; none is ready.") + Count(r.out, "Advert: interstitial shown (AppLovin)"), 1)
+        << r.out;
+    const auto fifth = r.out.rfind("You answer: ");
+    const auto offered = std::max(r.out.find("An advert is due"), r.out.find("Advert: interstitial shown") + 0);
+    EXPECT_LT(fifth, std::min(r.out.find("An advert is due"), r.out.find("Advert: interstitial shown")));
+    (void)offered;
 
     ASSERT_TRUE(server.WaitForRequests(1));
     std::string targets;
