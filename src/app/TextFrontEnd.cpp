@@ -4,32 +4,74 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/AdvertState.h"
+#include "app/PrintableText.h"
 #include "app/SceneState.h"
 #include "app/TextCommand.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Narration.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, help, quit";
+constexpr const char* kCommands =
+    "wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, look DX DY, zoom D, close, help, quit";
+
+// The words after the command word, as typed.
+std::string Rest(std::string_view raw, const std::string& word) {
+    std::string line(raw);
+    const auto at = line.find(word);
+    std::string rest = at == std::string::npos ? std::string() : line.substr(at + word.size());
+    const auto b = rest.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const auto e = rest.find_last_not_of(" \t\r");
+    return rest.substr(b, e - b + 1);
+}
 
 }  // namespace
 
 TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced)
-    : input_(input), out_(out), err_(err), pacer_(paced), paced_(paced) {}
+    : TextFrontEnd(input, out, err, FramePacer(paced)) {}
+
+TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer)
+    : input_(input), out_(out), err_(err), pacer_(std::move(pacer)), paced_(pacer_.paced()) {}
 
 int TextFrontEnd::Run() {
     ReportChanges();
     while (!Fatal()) {
+        // Paced, a frame that is due goes before any further command, so frames keep their 60 a second
+        // however many lines are piped in at once.
+        if (pacer_.FrameDue()) {
+            Frame();
+            continue;
+        }
         std::optional<std::string> line = paced_ ? input_.TryNext() : input_.WaitNext();
         if (!line) {
             if (input_.Ended()) return 0;
             Frame();  // a player is thinking; the game goes on
             continue;
         }
+        if (Refused(*line)) continue;
         if (Execute(*line) == Outcome::Quit) return Fatal() ? 1 : 0;
     }
     return 1;
+}
+
+bool TextFrontEnd::Refused(const std::string& line) {
+    if (input_.LastLineTooLong()) {
+        err_ << "refused a line longer than " << CommandInput::kMaxLineBytes << " bytes\n";
+        return true;
+    }
+    // Nothing typed is ever echoed raw: a line with a control character or bytes that are not text in it is
+    // refused before any command can quote it back. Tabs and a line end's carriage return are spacing.
+    std::string plain = line;
+    for (char& c : plain)
+        if (c == '\t' || c == '\r') c = ' ';
+    if (PrintableLine(plain) == plain) return false;
+    err_ << "refused a line with a control character or bytes that are not text in it\n";
+    return true;
 }
 
 bool TextFrontEnd::Fatal() { return engine::Engine::Instance().FatalMessage().has_value(); }
@@ -41,6 +83,7 @@ void TextFrontEnd::Frame() {
 }
 
 void TextFrontEnd::ReportChanges() {
+    for (const std::string& said : engine::Narration::Take()) out_ << said << '\n';
     SceneView view = ReadScene();
     std::string loadingText = view.loading ? view.loading->text : std::string();
     if (loadingText != lastLoadingText_ && !loadingText.empty()) out_ << loadingText << '\n';
@@ -70,7 +113,11 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
         case Kind::Tap:
         case Kind::Feed:
         case Kind::Answer:
-            out_ << command.word << ": not available yet\n";
+            PlayCommand(command.word, Rest(raw, command.word));
+            out_.flush();
+            return Outcome::Continue;
+        case Kind::Close:  // the advert's close button: app/AdvertState
+            if (!PressAdvertClose()) out_ << "close: no advert is shown\n";
             out_.flush();
             return Outcome::Continue;
         case Kind::Help:
@@ -83,8 +130,86 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
         case Kind::Unknown:
             break;
     }
+    if (command.word == "speaker" || command.word == "look" || command.word == "zoom") {
+        PlayCommand(command.word, Rest(raw, command.word));
+        out_.flush();
+        return Outcome::Continue;
+    }
     err_ << "unknown command \"" << command.word << "\"; commands: " << kCommands << '\n';
     return Outcome::Continue;
+}
+
+void TextFrontEnd::Press(const std::string& command, const std::string& what, engine::ObjectId id, bool shown,
+                         bool interactable) {
+    if (!id || !shown) {
+        out_ << command << ": " << what << " is not on show\n";
+        return;
+    }
+    if (!interactable) {
+        out_ << command << ": " << what << " is not interactable yet\n";
+        return;
+    }
+    engine::GameObject* object = engine::Engine::Instance().Find(id);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->Click()) {
+        out_ << command << ": " << what << " did not take the press\n";
+        return;
+    }
+    ReportChanges();
+}
+
+void TextFrontEnd::PlayCommand(const std::string& command, const std::string& rest) {
+    std::istringstream in(rest);
+    std::string extra;
+    if (command == "look" || command == "zoom") {
+        float a = 0, b = 0;
+        const bool ok = command == "look" ? static_cast<bool>(in >> a >> b) : static_cast<bool>(in >> a);
+        if (!ok || (in >> extra) || !std::isfinite(a) || !std::isfinite(b)) {
+            err_ << (command == "look" ? "look: expected two numbers of pixels, such as \"look 120 -40\"\n"
+                                       : "zoom: expected a number of pixels, such as \"zoom 80\" (apart: nearer)\n");
+            return;
+        }
+        // Played as a finger's drag or a two-finger pinch over the next frames; "wait" lets it run.
+        if (command == "look") engine::Input::SimulateDrag(a, b);
+        else engine::Input::SimulatePinch(a);
+        return;
+    }
+    const SceneView view = ReadScene();
+    if (command == "speaker") {
+        if (!view.speaker) {
+            out_ << "speaker: no one is speaking\n";
+            return;
+        }
+        Press(command, "the speaker panel", view.speaker->background.id, view.speaker->background.shown,
+              view.speaker->background.interactable);
+        return;
+    }
+    if (!view.parenting) {
+        out_ << command << ": the parenting screen is not open yet\n";
+        return;
+    }
+    const ParentingView& p = *view.parenting;
+    if (command == "tap") {
+        if (rest.size()) {
+            err_ << "tap: takes no number\n";
+            return;
+        }
+        Press(command, "the egg tap area", p.eggTap.id, p.eggTap.shown, p.eggTap.interactable);
+    } else if (command == "feed") {
+        if (rest.size()) {
+            err_ << "feed: takes no number\n";
+            return;
+        }
+        Press(command, "the feed button", p.feed.id, p.feed.shown, p.feed.interactable);
+    } else {
+        int n = -1;
+        if (!(in >> n) || (in >> extra) || n < 0 || n > 2) {
+            err_ << "answer: expected the button number 0, 1 or 2, such as \"answer 1\"\n";
+            return;
+        }
+        const ButtonView& b = p.answers[static_cast<std::size_t>(n)];
+        Press(command, "answer button " + std::to_string(n), b.id, b.shown, b.interactable);
+    }
 }
 
 }  // namespace app

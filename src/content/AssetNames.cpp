@@ -99,6 +99,7 @@ std::string EmojiSound(const std::string& state) { return "sound/emoji_" + state
 std::string UiPicture(const std::string& name) { return "ui/" + name; }
 std::string SceneTitle(const std::string& title) { return "scene/" + title; }
 std::string Effect(const std::string& name) { return "fx/" + name; }
+std::string SignLetter(const std::string& board, int index) { return "sign/" + board + "/" + std::to_string(index); }
 
 std::optional<AssetInfo> Describe(const std::string& fullName) {
     const std::string_view name = fullName;
@@ -110,6 +111,8 @@ std::optional<AssetInfo> Describe(const std::string& fullName) {
         return std::optional<AssetInfo>(info);
     };
     if (name == kSky) return simple(C::Sky);
+    if (name == kSkyDay) return simple(C::Sky, "day");
+    if (name == kSkyNight) return simple(C::Sky, "night");
     if (name == kSun) return simple(C::Sun);
     if (name == kNest) return simple(C::Nest);
     if (name == kNestMesh) return simple(C::Nest, "straw");
@@ -168,6 +171,15 @@ std::optional<AssetInfo> Describe(const std::string& fullName) {
     if (StartsWith(name, "ui/")) return simple(C::Ui, std::string(name.substr(3)));
     if (StartsWith(name, "scene/")) return simple(C::SceneTitle, std::string(name.substr(6)));
     if (StartsWith(name, "fx/")) return simple(C::Effect, std::string(name.substr(3)));
+    if (StartsWith(name, "sign/")) {
+        const std::string_view rest = name.substr(5);
+        const auto slash = rest.find('/');
+        if (slash == std::string_view::npos) return std::nullopt;
+        auto n = Number(rest.substr(slash + 1));
+        if (!n) return std::nullopt;
+        info.index = *n;
+        return simple(C::Sign, std::string(rest.substr(0, slash)));
+    }
     // <kind>/<model>[/<part>]
     const auto slash = name.find('/');
     if (slash == std::string_view::npos) return std::nullopt;

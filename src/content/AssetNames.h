@@ -15,7 +15,8 @@
 //   "nest", "nest/straw"                        the nest template and its mesh
 //   "egg/crack_<1-8>"                           crack maps of the egg shell
 //   "environment/<Environment>[/<part>]"        an environment's scenery object and its meshes
-//   "sky", "sun", "nightlight_<1-2>"            sky material, the sun, the two night lights
+//   "sky", "sky/day", "sky/night", "sun", "nightlight_<1-2>"  sky materials, the sun, the two night lights
+//   "sign/<board>/<letter index>"               a letter of a sign board
 //   "sound/<effect>[_<n>]", "music/<Environment>"  effect sounds and each environment's music
 //   "fruit/<name>", "emoji/<State>", "sound/emoji_<State>"  feeding and reactions
 //   "ui/<name>"                                 pictures of the panels (tutorial hand, egg hint)
@@ -52,6 +53,9 @@ std::string EnvironmentName(EnvironmentId environment);
 std::string EnvironmentObject(EnvironmentId environment);
 std::string EnvironmentPart(EnvironmentId environment, const std::string& part);
 inline constexpr const char* kSky = "sky";
+// The fixed day and night skies of the showcase scene.
+inline constexpr const char* kSkyDay = "sky/day";
+inline constexpr const char* kSkyNight = "sky/night";
 inline constexpr const char* kSun = "sun";
 // "nightlight_1", "nightlight_2".
 std::string NightLight(int index);
@@ -77,13 +81,15 @@ std::string EmojiSound(const std::string& state);
 std::string UiPicture(const std::string& name);
 // "scene/Snow".
 std::string SceneTitle(const std::string& title);
+// "sign/Yard/3": letter 3 of the sign "Yard".
+std::string SignLetter(const std::string& board, int index);
 // "fx/LevelUp".
 std::string Effect(const std::string& name);
 
 // ---- reading a name back ---------------------------------------------------------------------------------
 struct AssetInfo {
     enum class Category { Model, EyePicture, Nest, CrackMap, Environment, Sky, Sun, NightLight, Sound, Music,
-                          Fruit, Emoji, Ui, SceneTitle, Effect };
+                          Fruit, Emoji, Ui, SceneTitle, Effect, Sign };
     Category category = Category::Model;
     int kind = 0;           // dragon kind, 0 when none
     int stage = -1;         // 0 egg, 1..5 grown, -1 when none

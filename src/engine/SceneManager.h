@@ -5,8 +5,8 @@
 namespace engine {
 
 // Scenes by build index, as the game's build lists them. Loading a scene destroys every object of the scene
-// on show (at the end of the frame, as Destroy does) and builds the new one at the start of the next
-// frame, before anything of that frame starts, so the two scenes never share a frame.
+// on show (they take no further calls from that moment and go at the end of the frame, as Destroy does) and
+// builds the new one at the start of the next frame that begins, before anything of that frame starts.
 class SceneManager {
 public:
     // Registering again under an index replaces the scene.
