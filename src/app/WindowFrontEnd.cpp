@@ -563,6 +563,18 @@ int WindowFrontEnd::Run(WindowRun run) {
                 }
                 w.PushMouse(SDL_MOUSEBUTTONUP, b);
                 frame();
+            } else if (command == "wheel") {
+                int notches = 0;
+                if (!(words >> notches) || notches == 0 || std::abs(notches) > 50) {
+                    std::cerr << "wheel: expected a number of notches, such as 3 (closer) or -3\n";
+                    continue;
+                }
+                SDL_Event e{};
+                e.type = SDL_MOUSEWHEEL;
+                e.wheel.y = notches;
+                e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+                SDL_PushEvent(&e);
+                for (int i = 0; i < 10; ++i) frame();
             } else if (command == "resize") {
                 int width = 0, height = 0;
                 if (!(words >> width >> height) || width < 100 || height < 100) {
@@ -593,8 +605,8 @@ int WindowFrontEnd::Run(WindowRun run) {
                 w.Screenshot(path, &error);
                 if (!error.empty()) std::cerr << error << '\n';
             } else if (command == "help") {
-                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, resize W H, "
-                             "key NAME, layout, screenshot FILE, quit\n";
+                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, wheel N, "
+                             "resize W H, key NAME, layout, screenshot FILE, quit\n";
             } else {
                 std::cerr << "unknown command \"" << command << "\"\n";
             }
