@@ -21,9 +21,6 @@
 #include "app/TextFrontEnd.h"
 #include "app/WindowFrontEnd.h"
 #include "content/MainScene.h"
-#include "content/SceneDressing.h"
-#include "content/demo/DemoEffectScenes.h"
-#include "engine/SceneManager.h"
 #include "engine/Application.h"
 #include "sdk/EventTrace.h"
 #include "sdk/StandInWorker.h"
@@ -142,14 +139,7 @@ int RunGame(const Options& options) {
 
     int code = 0;
     try {
-        if (options.demo) {
-            // The demos are scenes of their own; "left alt" in one goes back to their menu.
-            content::RegisterDemoScenes();
-            content::RegisterDemoEffects();
-            engine::SceneManager::LoadScene(0);
-        } else {
-            content::BuildMainScene();
-        }
+        content::BuildMainScene();
         // A start that already failed (a save or prefs that cannot be read) runs no frame in either front-end.
         const bool startFailed = engine::Engine::Instance().FatalMessage().has_value();
         if (startFailed) {

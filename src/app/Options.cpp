@@ -31,7 +31,6 @@ ParseResult ParseOptions(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Window: write a PNG of the frame at --after seconds of game time, then quit");
     auto* afterOpt = cli.add_option("--after", after, "Game seconds at which --screenshot is taken (default: the script's end)")
                          ->check(CLI::Range(0.0, 86400.0));
-    cli.add_flag("--demo", o.demo, "Open the menu of demo scenes (weather, lights, a tornado) instead of the game");
     cli.add_flag("--fast", o.fast, "Run scripted frames without pacing them to real time");
     cli.add_flag("--version", version, "Print the version and exit");
     try {

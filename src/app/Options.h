@@ -10,7 +10,6 @@ namespace app {
 struct Options {
     bool headless = false;
     bool fast = false;
-    bool demo = false;  // the menu of demo scenes instead of the game
     std::string dataDir;                 // resolved: never empty after ParseOptions
     std::optional<std::string> configFile;
     std::optional<std::string> scriptFile;
