@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/Application.h"
+#include "engine/FatalError.h"
 #include "engine/ProcessState.h"
+#include "engine/SaveFileCheck.h"
 
 namespace engine {
 namespace {
@@ -19,10 +21,15 @@ using Value = std::variant<int, float, std::string>;
 class PrefsStore {
 public:
     explicit PrefsStore(const std::string& folder) : path_(folder + "/prefs.sqlite") {
+        // The game cannot keep its counters without the store, so every failure here stops the start, before
+        // the file is touched.
+        if (auto problem = SaveFolderProblem(folder))
+            throw FatalError(fmt::format("{}: the data folder {}", folder, *problem));
+        if (auto problem = SaveFileProblem(path_)) throw FatalError(fmt::format("{}: {}", path_, *problem));
         if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
-            throw std::runtime_error(fmt::format("{}: cannot open the preferences: {}", path_, msg));
+            throw FatalError(fmt::format("{}: cannot open the preferences: {}", path_, msg));
         }
         // A store that cannot be read is tried again on the next use; each try must not keep the file open.
         try {
@@ -91,7 +98,7 @@ private:
         const std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE)
-            throw std::runtime_error(fmt::format("{}: cannot read the preferences: {}", path_, error));
+            throw FatalError(fmt::format("{}: cannot read the preferences: {}", path_, error));
         upsert_ = Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
         delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
@@ -108,20 +115,20 @@ private:
         if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
             std::string msg = err ? err : "";
             sqlite3_free(err);
-            throw std::runtime_error(fmt::format("{}: {}: {}", path_, sql, msg));
+            throw FatalError(fmt::format("{}: cannot use the preferences ({}): {}", path_, sql, msg));
         }
     }
     sqlite3_stmt* Prepare(const char* sql) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(fmt::format("{}: {}: {}", path_, sql, sqlite3_errmsg(db_)));
+            throw FatalError(fmt::format("{}: {}: {}", path_, sql, sqlite3_errmsg(db_)));
         return st;
     }
     void Step(sqlite3_stmt* st, const std::string& what) {
         int rc = sqlite3_step(st);
         sqlite3_reset(st);
         if (rc != SQLITE_DONE)
-            throw std::runtime_error(fmt::format("{}: {}: {}", path_, what, sqlite3_errmsg(db_)));
+            throw FatalError(fmt::format("{}: the game cannot be saved ({}): {}", path_, what, sqlite3_errmsg(db_)));
     }
 
     std::string path_;

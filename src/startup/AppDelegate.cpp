@@ -21,7 +21,17 @@
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/Table.h"
+#include "store/answers.h"
+#include "store/fighter_evolve.h"
+#include "store/fighter_info.h"
+#include "store/fighter_update.h"
+#include "store/levels.h"
+#include "store/my_fighter.h"
 #include "store/my_product.h"
+#include "store/product_info.h"
+#include "store/questions.h"
+#include "store/resources.h"
+#include "store/skills.h"
 #include "store/users.h"
 
 namespace {
@@ -51,6 +61,7 @@ void AppDelegate::Awake() {
     const bool replace = CanReplaceDBFile();
     try {
         DatabaseManager::sharedManager(replace);
+        RequireTables();
     } catch (...) {
         // Whatever stopped the store (a broken package, a copy the disk refused), the new catalogue may not
         // be in place. Recording its version anyway would make every later start of this version keep the
@@ -61,6 +72,23 @@ void AppDelegate::Awake() {
         }
         throw;
     }
+}
+
+// Every table the game reads, in both files, before anything is written: a damaged file stops the start here
+// with its name, and leaves the other files as they were.
+void AppDelegate::RequireTables() {
+    store::Table<product_info>::RequireSchema();
+    store::Table<questions>::RequireSchema();
+    store::Table<answers>::RequireSchema();
+    store::Table<fighter_info>::RequireSchema();
+    store::Table<fighter_evolve>::RequireSchema();
+    store::Table<fighter_update>::RequireSchema();
+    store::Table<users>::RequireSchema();
+    store::Table<levels>::RequireSchema();
+    store::Table<my_product>::RequireSchema();
+    store::Table<my_fighter>::RequireSchema();
+    store::Table<resources>::RequireSchema();
+    store::Table<skills>::RequireSchema();
 }
 
 void AppDelegate::Start() {

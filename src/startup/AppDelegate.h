@@ -50,4 +50,5 @@ public:
 
 private:
     void ReloadDragonsAndQuestions();
+    static void RequireTables();
 };
