@@ -1,6 +1,8 @@
 #include "app/TelemetrySettings.h"
 
-#include <cstdio>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,11 +38,12 @@ std::string Part(CURLU* url, CURLUPart part) {
 bool IsLoopback(std::string host) {
     for (auto& c : host) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (host == "localhost" || host == "[::1]") return true;
-    // The client's parser has already turned short and numeric forms ("127.1") into four dotted numbers.
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    char tail = 0;
-    if (std::sscanf(host.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) != 4) return false;
-    return a == 127 && b <= 255 && c <= 255 && d <= 255;
+    // The client's parser has already turned short and numeric forms ("127.1") into four plain dotted
+    // numbers. Anything else that merely looks like them ("127.0.048.1") it keeps as a host name, to be
+    // looked up by name like any other, so only the plain form counts as this machine.
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
+    return (ntohl(address.s_addr) >> 24) == 127;
 }
 
 }  // namespace

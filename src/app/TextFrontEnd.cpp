@@ -4,40 +4,58 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/PrintableText.h"
 #include "app/SceneState.h"
+#include "app/TextCommand.h"
 #include "engine/Engine.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, help, quit";
-// Longer than any wait a player would ask for, short enough that a typo cannot hang a script for days.
-constexpr double kMaxWaitSeconds = 24 * 3600;
-
-std::string Trim(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 }  // namespace
 
 TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced)
-    : input_(input), out_(out), err_(err), pacer_(paced), paced_(paced) {}
+    : TextFrontEnd(input, out, err, FramePacer(paced)) {}
+
+TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer)
+    : input_(input), out_(out), err_(err), pacer_(std::move(pacer)), paced_(pacer_.paced()) {}
 
 int TextFrontEnd::Run() {
     ReportChanges();
     while (!Fatal()) {
+        // Paced, a frame that is due goes before any further command, so frames keep their 60 a second
+        // however many lines are piped in at once.
+        if (pacer_.FrameDue()) {
+            Frame();
+            continue;
+        }
         std::optional<std::string> line = paced_ ? input_.TryNext() : input_.WaitNext();
         if (!line) {
             if (input_.Ended()) return 0;
             Frame();  // a player is thinking; the game goes on
             continue;
         }
+        if (Refused(*line)) continue;
         if (Execute(*line) == Outcome::Quit) return Fatal() ? 1 : 0;
     }
     return 1;
+}
+
+bool TextFrontEnd::Refused(const std::string& line) {
+    if (input_.LastLineTooLong()) {
+        err_ << "refused a line longer than " << CommandInput::kMaxLineBytes << " bytes\n";
+        return true;
+    }
+    // Nothing typed is ever echoed raw: a line with a control character or bytes that are not text in it is
+    // refused before any command can quote it back. Tabs and a line end's carriage return are spacing.
+    std::string plain = line;
+    for (char& c : plain)
+        if (c == '\t' || c == '\r') c = ' ';
+    if (PrintableLine(plain) == plain) return false;
+    err_ << "refused a line with a control character or bytes that are not text in it\n";
+    return true;
 }
 
 bool TextFrontEnd::Fatal() { return engine::Engine::Instance().FatalMessage().has_value(); }
@@ -61,45 +79,37 @@ void TextFrontEnd::ReportChanges() {
 }
 
 TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
-    const std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') return Outcome::Continue;
-    std::istringstream words(line);
-    std::string command;
-    words >> command;
-    std::string rest;
-    std::getline(words, rest);
-    rest = Trim(rest);
-
-    if (command == "quit" || command == "exit") return Outcome::Quit;
-    if (command == "state") {
-        out_ << ToJson(ReadScene()) << '\n';
-        out_.flush();
-        return Outcome::Continue;
-    }
-    if (command == "wait") {
-        double seconds = -1;
-        std::istringstream in(rest);
-        std::string extra;
-        if (!(in >> seconds) || (in >> extra) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
-            err_ << "wait: expected a number of seconds from 0 to 86400, such as \"wait 1.5\"\n";
+    const TextCommand command = ParseTextCommand(raw);
+    using Kind = TextCommand::Kind;
+    switch (command.kind) {
+        case Kind::Skip:
             return Outcome::Continue;
-        }
-        // Whole frames of 1/60 s; the small margin keeps "wait 1" at exactly 60 frames.
-        const auto frames = static_cast<std::int64_t>(std::ceil(seconds / FramePacer::kFrameSeconds - 1e-6));
-        for (std::int64_t i = 0; i < frames && !Fatal(); ++i) Frame();
-        return Outcome::Continue;
+        case Kind::Quit:
+            return Outcome::Quit;
+        case Kind::State:
+            out_ << ToJson(ReadScene()) << '\n';
+            out_.flush();
+            return Outcome::Continue;
+        case Kind::Wait:
+            for (std::int64_t i = 0; i < command.frames && !Fatal(); ++i) Frame();
+            return Outcome::Continue;
+        case Kind::Tap:
+        case Kind::Feed:
+        case Kind::Answer:
+            out_ << command.word << ": not available yet\n";
+            out_.flush();
+            return Outcome::Continue;
+        case Kind::Help:
+            out_ << "Commands: " << kCommands << '\n';
+            out_.flush();
+            return Outcome::Continue;
+        case Kind::Malformed:
+            err_ << command.error << '\n';
+            return Outcome::Continue;
+        case Kind::Unknown:
+            break;
     }
-    if (command == "tap" || command == "feed" || command == "answer") {
-        out_ << command << ": not available yet\n";
-        out_.flush();
-        return Outcome::Continue;
-    }
-    if (command == "help") {
-        out_ << "Commands: " << kCommands << '\n';
-        out_.flush();
-        return Outcome::Continue;
-    }
-    err_ << "unknown command \"" << command << "\"; commands: " << kCommands << '\n';
+    err_ << "unknown command \"" << command.word << "\"; commands: " << kCommands << '\n';
     return Outcome::Continue;
 }
 

@@ -26,7 +26,7 @@ AppState& State() {
     static AppState s;
     return s;
 }
-ResetHook resetApp([] { State() = AppState{}; });
+ResetHook resetApp([] { State() = AppState{}; }, ResetPhase::Engine);
 
 std::string FindPackagedFolder() {
     // A build keeps the packaged files next to the binary; an installed copy may be moved as a whole.

@@ -21,7 +21,7 @@ Engine*& InstancePtr() {
 }
 ResetHook resetEngine([] {
     if (InstancePtr()) InstancePtr()->Clear();
-});
+}, ResetPhase::Scene);
 }  // namespace
 
 // ---- Sequence and its awaiters ---------------------------------------------------------------------------
@@ -190,11 +190,15 @@ void Engine::Tick(double dt) {
     Time::time += Time::deltaTime;
     ++Time::frameCount;
 
-    MainThread::Drain();
+    // Answers owed by this frame's moment are in the queue before it runs (unpaced runs; a no-op otherwise).
+    MainThread::AwaitDue(Time::unscaledTime);
+    if (auto fatal = MainThread::Drain(); fatal && !fatal_) fatal_ = std::move(fatal);
 
     for (GameObject* o : joining_) o->joined_ = true;
     joining_.clear();
-    // Start every component that has not started yet; one added by another's Start waits a frame.
+    // Start every component that has not started yet, objects in creation order. One that another's Start
+    // adds starts in this same walk if its object comes later, else (its own object, or one already passed)
+    // in the next frame.
     ForEachJoined([](GameObject& o, Component& c) {
         if (c.started_ || !c.enabled) return;
         c.started_ = true;

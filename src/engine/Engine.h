@@ -16,7 +16,9 @@ namespace engine {
 //
 // Tick(dt), one frame:
 //   1. the clock advances: Time::unscaledDeltaTime = dt, Time::deltaTime = dt * Time::timeScale;
-//   2. work posted to the main-thread queue runs;
+//   2. work owed by this frame's unscaled time is awaited (MainThread::AwaitDue: stand-in answers of an
+//      unpaced run), then work posted to the main-thread queue runs; a FatalError from it counts as one from
+//      a callback;
 //   3. objects created since the last frame join; components not yet started get Start;
 //   4. physics: as many FixedUpdate steps as whole 0.02 s steps of accumulated game time are due;
 //   5. Update;

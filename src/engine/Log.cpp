@@ -37,7 +37,7 @@ const char* LevelName(LogLevel level) {
 ResetHook resetLog([] {
     Log::CloseFile();
     Log::SetStderrEnabled(true);
-});
+}, ResetPhase::Engine);
 }  // namespace
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 std::vector<std::string> lines;
-ResetHook resetNarration([] { lines.clear(); });
+ResetHook resetNarration([] { lines.clear(); }, ResetPhase::Engine);
 }  // namespace
 
 void Narration::Say(std::string line) { lines.push_back(std::move(line)); }

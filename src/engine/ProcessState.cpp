@@ -1,33 +1,41 @@
 #include "engine/ProcessState.h"
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+struct Registered {
+    ResetPhase phase;
+    std::function<void()> reset;
+};
+std::vector<Registered>& Resets() {
+    static std::vector<Registered> resets;
     return resets;
 }
 std::mutex& ResetMutex() {
     static std::mutex m;
     return m;
 }
+constexpr ResetPhase kPhases[] = {ResetPhase::Scene, ResetPhase::Threads, ResetPhase::Game, ResetPhase::Services,
+                                  ResetPhase::Engine};
 }  // namespace
 
-void ProcessState::OnReset(std::function<void()> reset) {
+void ProcessState::OnReset(std::function<void()> reset, ResetPhase phase) {
     std::lock_guard lock(ResetMutex());
-    Resets().push_back(std::move(reset));
+    Resets().push_back({phase, std::move(reset)});
 }
 
 void ProcessState::ResetAll() {
-    std::vector<std::function<void()>> copy;
+    std::vector<Registered> copy;
     {
         std::lock_guard lock(ResetMutex());
         copy = Resets();
     }
-    // Game state registers after engine state, so undoing in reverse lets the game's resets still use the engine.
-    for (auto it = copy.rbegin(); it != copy.rend(); ++it) (*it)();
+    for (ResetPhase phase : kPhases)
+        for (auto it = copy.rbegin(); it != copy.rend(); ++it)
+            if (it->phase == phase) it->reset();
 }
 
 }  // namespace engine

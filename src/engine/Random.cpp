@@ -11,7 +11,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-ResetHook resetRandom([] { Random::Global().Seed(0x5eedULL); });
+ResetHook resetRandom([] { Random::Global().Seed(0x5eedULL); }, ResetPhase::Engine);
 }  // namespace
 
 Random::Random(std::uint64_t seed) { Seed(seed); }

@@ -11,7 +11,7 @@ glm::vec4 ambient = kDefaultAmbient;
 ResetHook resetRenderSettings([] {
     sky.reset();
     ambient = kDefaultAmbient;
-});
+}, ResetPhase::Engine);
 }  // namespace
 
 std::shared_ptr<Material>& RenderSettings::skybox() { return sky; }

@@ -16,7 +16,7 @@ std::map<Key, std::shared_ptr<void>>& Registry() {
     static std::map<Key, std::shared_ptr<void>> registry;
     return registry;
 }
-ResetHook resetResources([] { Resources::Clear(); });
+ResetHook resetResources([] { Resources::Clear(); }, ResetPhase::Engine);
 }  // namespace
 
 void Resources::Put(std::type_index type, const std::string& path, std::shared_ptr<void> asset) {

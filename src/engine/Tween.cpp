@@ -66,7 +66,7 @@ Registry& R() {
 ResetHook resetTweens([] {
     Tweens::Clear();
     R().random.Seed(0x5a4e5eedULL);
-});
+}, ResetPhase::Engine);
 
 State* Lookup(std::uint64_t id) {
     auto it = R().byId.find(id);

@@ -1,6 +1,7 @@
 #include "model/ProductData.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -373,9 +374,15 @@ void ProductData::SetEmotionsValue() {
 }
 
 void ProductData::UpdateEmotionsValue(int _happiness, int _health, int _obedient) {
-    const int nextHappiness = happiness + _happiness;
-    const int nextHealth = health + _health;
-    const int nextObedient = obedient + _obedient;
+    // A saved file may hold any numbers here; the sum stops at the limits of an int instead of overflowing.
+    const auto add = [](int value, int change) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + change,
+                                                      std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
+    const int nextHappiness = add(happiness, _happiness);
+    const int nextHealth = add(health, _health);
+    const int nextObedient = add(obedient, _obedient);
     if (myProduct) {
         DBMyProduct next = *myProduct;
         next.emotions = fmt::format("{},{},{}", nextHappiness, nextHealth, nextObedient);

@@ -23,7 +23,7 @@ AnalyticsState& S() {
     return s;
 }
 
-engine::ResetHook resetAnalytics([] { AnalyticsService::Reset(); });
+engine::ResetHook resetAnalytics([] { AnalyticsService::Reset(); }, engine::ResetPhase::Services);
 
 void Record(std::string_view name, std::vector<EventParameter> parameters) {
     TracedEvent event{std::string(AnalyticsService::kTraceService), std::string(name), std::move(parameters), {}, {},

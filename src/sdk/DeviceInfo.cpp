@@ -31,7 +31,7 @@ Cache& TheCache() {
     static Cache c;
     return c;
 }
-engine::ResetHook resetDevice([] { DeviceInfo::Reset(); });
+engine::ResetHook resetDevice([] { DeviceInfo::Reset(); }, engine::ResetPhase::Services);
 
 std::string Trim(std::string s) {
     auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };

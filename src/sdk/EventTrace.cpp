@@ -34,7 +34,7 @@ engine::ResetHook resetTrace([] {
     EventTrace::Close();
     std::lock_guard lock(File().mutex);
     File().warned = false;
-});
+}, engine::ResetPhase::Services);
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value)) return "null";

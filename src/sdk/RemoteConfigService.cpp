@@ -75,7 +75,7 @@ ServiceState& S() {
     return s;
 }
 
-engine::ResetHook resetService([] { RemoteConfigService::Reset(); });
+engine::ResetHook resetService([] { RemoteConfigService::Reset(); }, engine::ResetPhase::Services);
 
 }  // namespace
 

@@ -24,7 +24,7 @@ SocialState& S() {
     return s;
 }
 
-engine::ResetHook resetSocial([] { SocialEvents::Reset(); });
+engine::ResetHook resetSocial([] { SocialEvents::Reset(); }, engine::ResetPhase::Services);
 
 std::vector<EventParameter> ToList(const SocialEvents::Parameters& parameters) {
     std::vector<EventParameter> list;

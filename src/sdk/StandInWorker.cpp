@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -12,21 +13,33 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/ProcessState.h"
+#include "engine/Time.h"
 
 namespace sdk {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Longer than any latency a stand-in is configured with, short enough that a due instant never overflows.
+constexpr double kMaxDelaySeconds = 1e7;
+
 struct WorkerState {
     std::mutex mutex;
     std::condition_variable changed;
-    // Keyed by due time, then by arrival, so equal due times keep their order.
     struct Job {
         std::uint64_t generation;
         std::function<void()> run;
     };
-    std::multimap<Clock::time_point, Job> jobs;
+    // Keyed by due time, then by arrival, so equal due times keep their order. A job keeps the clock it was
+    // scheduled on.
+    std::multimap<Clock::time_point, Job> wallJobs;
+    std::multimap<double, Job> gameJobs;
+    StandInClock clock = StandInClock::WallClock;
+    // Under GameTime: the unscaled game time the frame loop has reached, and whether it is waiting for the
+    // jobs due by then (only then may they run).
+    double gameNow = 0.0;
+    bool delivering = false;
+    bool running = false;  // a job is on the worker right now
     std::thread thread;
     std::thread::id threadId;
     bool stopping = false;
@@ -47,23 +60,34 @@ std::atomic<std::uint64_t>& Generation() {
 thread_local std::uint64_t jobGeneration = 0;
 thread_local bool inJob = false;
 
+bool GameJobDue(const WorkerState& w) {
+    return !w.gameJobs.empty() && w.gameJobs.begin()->first <= w.gameNow + engine::Time::kDueSlack;
+}
+
 void RunWorker() {
     auto& w = W();
     std::unique_lock lock(w.mutex);
     while (!w.stopping) {
-        if (w.jobs.empty()) {
+        WorkerState::Job job;
+        if (w.delivering && GameJobDue(w)) {
+            auto first = w.gameJobs.begin();
+            job = std::move(first->second);
+            w.gameJobs.erase(first);
+        } else if (!w.wallJobs.empty()) {
+            auto first = w.wallJobs.begin();
+            // A copy: while this waits, Stop() may clear the jobs and free the node the time sits in.
+            const Clock::time_point due = first->first;
+            if (Clock::now() < due) {
+                w.changed.wait_until(lock, due);
+                continue;
+            }
+            job = std::move(first->second);
+            w.wallJobs.erase(first);
+        } else {
             w.changed.wait(lock);
             continue;
         }
-        auto first = w.jobs.begin();
-        // A copy: while this waits, Stop() may clear the jobs and free the node the time sits in.
-        const Clock::time_point due = first->first;
-        if (Clock::now() < due) {
-            w.changed.wait_until(lock, due);
-            continue;
-        }
-        auto job = std::move(first->second);
-        w.jobs.erase(first);
+        w.running = true;
         lock.unlock();
         if (job.generation == Generation().load()) {
             jobGeneration = job.generation;
@@ -75,8 +99,18 @@ void RunWorker() {
             }
             inJob = false;
         }
+        job.run = nullptr;  // what the job held goes here, on its own thread, not under the lock
         lock.lock();
+        w.running = false;
+        w.changed.notify_all();
     }
+}
+
+void StartThreadLocked(WorkerState& w) {
+    if (w.thread.joinable()) return;
+    w.stopping = false;
+    w.thread = std::thread(RunWorker);
+    w.threadId = w.thread.get_id();
 }
 
 // Joins the worker at process exit too, so no thread outlives the statics it uses.
@@ -92,24 +126,32 @@ struct Joiner {
 };
 Joiner joiner;
 
-engine::ResetHook resetWorker([] {
-    ++Generation();
-    StandInWorker::Stop();
-});
+// Runs before the game's resets, so nothing a stand-in still had on its way reaches a fresh singleton.
+engine::ResetHook resetWorker(
+    [] {
+        ++Generation();
+        StandInWorker::Stop();
+        StandInWorker::UseClock(StandInClock::WallClock);
+        std::lock_guard lock(W().mutex);
+        W().gameNow = 0.0;
+    },
+    engine::ResetPhase::Threads);
 
 }  // namespace
 
 void StandInWorker::Schedule(double delaySeconds, std::function<void()> job) {
     if (!(delaySeconds >= 0.0)) delaySeconds = 0.0;
+    delaySeconds = std::min(delaySeconds, kMaxDelaySeconds);
     auto& w = W();
     std::lock_guard lock(w.mutex);
-    if (!w.thread.joinable()) {
-        w.stopping = false;
-        w.thread = std::thread(RunWorker);
-        w.threadId = w.thread.get_id();
+    StartThreadLocked(w);
+    WorkerState::Job entry{Generation().load(), std::move(job)};
+    if (w.clock == StandInClock::GameTime) {
+        w.gameJobs.emplace(w.gameNow + delaySeconds, std::move(entry));
+    } else {
+        auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+        w.wallJobs.emplace(due, std::move(entry));
     }
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
-    w.jobs.emplace(due, WorkerState::Job{Generation().load(), std::move(job)});
     w.changed.notify_all();
 }
 
@@ -118,6 +160,37 @@ void StandInWorker::PostToMain(std::function<void()> work) {
     engine::MainThread::Post([generation, work = std::move(work)] {
         if (generation == Generation().load()) work();
     });
+}
+
+void StandInWorker::UseClock(StandInClock clock) {
+    {
+        std::lock_guard lock(W().mutex);
+        W().clock = clock;
+        // Scheduling reads the frame loop's last moment; from the first frame on it is the engine's clock.
+        if (clock == StandInClock::GameTime) W().gameNow = engine::Time::unscaledTime;
+    }
+    if (clock == StandInClock::GameTime)
+        engine::MainThread::SetDueSupplier([](double unscaledTime) { DeliverDue(unscaledTime); });
+    else
+        engine::MainThread::SetDueSupplier(nullptr);
+}
+
+StandInClock StandInWorker::Clock() {
+    std::lock_guard lock(W().mutex);
+    return W().clock;
+}
+
+void StandInWorker::DeliverDue(double unscaledTime) {
+    auto& w = W();
+    std::unique_lock lock(w.mutex);
+    // The clock only moves on: a frame never takes back what an earlier one was owed.
+    if (unscaledTime > w.gameNow) w.gameNow = unscaledTime;
+    if (!GameJobDue(w) || !w.thread.joinable()) return;
+    w.delivering = true;
+    w.changed.notify_all();
+    // Jobs may schedule more for this same moment; they run in this same wait.
+    w.changed.wait(lock, [&w] { return w.stopping || (!w.running && !GameJobDue(w)); });
+    w.delivering = false;
 }
 
 std::thread::id StandInWorker::ThreadId() {
@@ -131,7 +204,8 @@ void StandInWorker::Stop() {
     {
         std::lock_guard lock(w.mutex);
         w.stopping = true;
-        w.jobs.clear();
+        w.wallJobs.clear();
+        w.gameJobs.clear();
         thread = std::move(w.thread);
         w.changed.notify_all();
     }
