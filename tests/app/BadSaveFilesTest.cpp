@@ -78,13 +78,13 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return lines;
 }
 
-// Every entry of the folder with what it holds; the game's own log is left out, as it is written whatever
-// happens.
+// Every entry of the folder with what it holds; the game's own log and its lock of the folder are left out, as
+// they are written whatever happens.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "hatchlingyard.log") continue;
+        if (name == "hatchlingyard.log" || name == "hatchlingyard.lock") continue;
         const auto status = fs::symlink_status(entry.path());
         if (fs::is_symlink(status)) entries[name] = "link to " + fs::read_symlink(entry.path()).string();
         else if (fs::is_directory(status)) entries[name] = "folder";
@@ -180,7 +180,12 @@ TEST_F(BadSaveFilesTest, EachBadFileStopsTheStartWithOneLineNamingItAndChangesNo
         EXPECT_NE(lines[0].find(named), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(c.cause), std::string::npos) << lines[0];
         fs::permissions(save, fs::perms::owner_all);
-        EXPECT_EQ(Snapshot(save), before);
+        const auto after = Snapshot(save);
+        for (const auto& [name, held] : before) {
+            auto it = after.find(name);
+            EXPECT_TRUE(it != after.end() && it->second == held) << name << " was changed";
+        }
+        for (const auto& [name, held] : after) EXPECT_TRUE(before.count(name)) << name << " was added";
     }
 }
 
