@@ -16,11 +16,14 @@
 #include "engine/Prefs.h"
 #include "engine/ProcessState.h"
 #include "engine/Ref.h"
+#include "engine/WallClock.h"
 #include "startup/Constants.h"
 #include "store/DatabaseManager.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
+#include "store/StartProduct.h"
 #include "store/Table.h"
+#include "store/TextPieces.h"
 #include "store/answers.h"
 #include "store/fighter_evolve.h"
 #include "store/fighter_info.h"
@@ -32,7 +35,7 @@
 #include "store/questions.h"
 #include "store/resources.h"
 #include "store/skills.h"
-#include "store/users.h"
+#include "startup/users.h"
 
 namespace {
 engine::Ref<AppDelegate> sharedInstance;
@@ -50,12 +53,19 @@ float ParseVersion(const std::string& text) {
 
 AppDelegate* AppDelegate::SharedManager() { return sharedInstance.get(); }
 
+AppDelegate::AppDelegate() { lists.playerLevel = [this] { return userInfo.level; }; }
+
+AppDelegate::~AppDelegate() {
+    if (GameLists::Current() == &lists) GameLists::SetCurrent(nullptr);
+}
+
 void AppDelegate::Awake() {
     if (sharedInstance && sharedInstance.get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
     sharedInstance = this;
+    GameLists::SetCurrent(&lists);
     const bool hadVersion = engine::Prefs::HasKey(Constants::dbVersionString);
     const float previousVersion = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);
     const bool replace = CanReplaceDBFile();
@@ -99,10 +109,7 @@ void AppDelegate::Start() {
     ReloadDragonsAndQuestions();
 }
 
-int AppDelegate::StartProductId() {
-    const AppDelegate* app = SharedManager();
-    return app ? app->startProductId : kStartProductId;
-}
+int AppDelegate::StartProductId() { return store::StartProduct::Id(); }
 
 bool AppDelegate::CanReplaceDBFile() {
     const float version = ParseVersion(engine::Application::Version());
@@ -176,29 +183,11 @@ void AppDelegate::ReloadDragonsAndQuestions() {
     selectedProductIndex = ProductData::GetSelectedProductIndex();
 }
 
-DomainType AppDelegate::GetDomainType() {
-    const int domain = engine::Prefs::GetInt(Constants::domainId, 0);
-    return domain == 2 || domain == 4 ? DomainType::B : DomainType::A;
-}
+DomainType AppDelegate::GetDomainType() { return store::ReadDomainType(); }
 
 std::vector<std::string> AppDelegate::ComponentsSeparatedByString(const std::string& _string,
                                                                   const std::string& separator) {
-    std::vector<std::string> pieces;
-    if (separator.empty()) {
-        if (!_string.empty()) pieces.push_back(_string);
-        return pieces;
-    }
-    std::size_t begin = 0;
-    while (begin <= _string.size()) {
-        std::size_t at = _string.find(separator, begin);
-        if (at == std::string::npos) at = _string.size();
-        if (at > begin) pieces.push_back(_string.substr(begin, at - begin));
-        begin = at + separator.size();
-    }
-    return pieces;
+    return store::SplitDroppingEmpty(_string, separator);
 }
 
-int AppDelegate::GetTime() {
-    using namespace std::chrono;
-    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-}
+int AppDelegate::GetTime() { return engine::WallClock::Seconds(); }
