@@ -21,6 +21,7 @@
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/SqlLiteral.h"
+#include "store/Statement.h"
 #include "store/Value.h"
 
 namespace store {
