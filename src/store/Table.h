@@ -51,6 +51,13 @@ struct Field {
                                 std::string_view label = {}) {
         return Field{column, label.empty() ? column : label, nullptr, nullptr, row, record, nullptr, nullptr};
     }
+    // The one name the column lists use, whatever the member's type.
+    template <class Member>
+    static constexpr Field Of(std::string_view column, Member Row::*row, Member Record::*record,
+                              std::string_view label = {}) {
+        if constexpr (std::same_as<Member, MaybeText>) return Text(column, row, record, label);
+        else return Int(column, row, record, label);
+    }
     // Tables without a record class of their own use the row as the record.
     static constexpr Field Int(std::string_view column, int Row::*row)
         requires std::same_as<Row, Record>
