@@ -32,7 +32,3 @@ struct levels {
         return std::array{HY_COLUMNS_levels(HY_FIELD, HY_FIELD_LABELLED)};
     }
 };
-
-
-    }
-};
