@@ -42,8 +42,8 @@ class DBFighterEvolve : public store::Record<DBFighterEvolve, fighter_evolve, st
 public:
     using Record::Create;
     HY_COLUMNS_fighter_evolve(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
-    // The row read from the catalogue file itself, not the cache; no row gives numbers 0 and texts absent.
-
+    // Create() and Init(): numbers 0, texts absent. Create(fighter_evolve_id): the row read from the
+    // catalogue file itself, not the cache; no row gives numbers 0 and texts absent (store::Record).
     // Every row in the order a plain read of the table returns them; the same list on every call.
     static store::CatalogueCache<DBFighterEvolve>& GetAllFighterEvolve();
 
