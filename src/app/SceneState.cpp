@@ -1,4 +1,5 @@
 #include "app/SceneState.h"
+#include "app/AdvertState.h"
 
 #include <fmt/format.h>
 
@@ -91,7 +92,9 @@ std::string ToJson(const SceneView& view) {
         if (e.interactable) out += fmt::format(",\"button\":true,\"interactable\":{}", *e.interactable);
         out += "}";
     }
-    out += "]}";
+    out += "]";
+    out += AdvertJsonMembers();  // adverts: app/AdvertState
+    out += "}";
     return out;
 }
 

@@ -43,6 +43,8 @@ TextCommand ParseTextCommand(std::string_view raw) {
         c.kind = TextCommand::Kind::Tap;
     } else if (w == "feed") {
         c.kind = TextCommand::Kind::Feed;
+    } else if (w == "close") {
+        c.kind = TextCommand::Kind::Close;
     } else if (w == "wait") {
         double seconds = -1;
         std::istringstream in(rest);

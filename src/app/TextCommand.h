@@ -17,6 +17,7 @@ struct TextCommand {
         Feed,
         Answer,     // `answer` as typed; whether such a button is on show is the game's to say
         Help,
+        Close,      // the shown advert's close button
         Unknown,    // `word` is not a command
         Malformed,  // a command whose argument cannot be read; `error` says what was expected
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/AdvertState.h"
 #include "app/PrintableText.h"
 #include "app/SceneState.h"
 #include "app/TextCommand.h"
@@ -12,7 +13,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, help, quit";
+constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, close, help, quit";
 
 }  // namespace
 
@@ -97,6 +98,10 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
         case Kind::Feed:
         case Kind::Answer:
             out_ << command.word << ": not available yet\n";
+            out_.flush();
+            return Outcome::Continue;
+        case Kind::Close:  // the advert's close button: app/AdvertState
+            if (!PressAdvertClose()) out_ << "close: no advert is shown\n";
             out_.flush();
             return Outcome::Continue;
         case Kind::Help:

@@ -15,6 +15,7 @@ engine::GameObject* BuildAppDelegate() {
 MainScene BuildMainScene() {
     MainScene scene;
     scene.appDelegate = BuildAppDelegate();
+    BuildAdNetworks();
     BuildPanelSwitcher(scene);
     BuildLoadingPanel(scene);
     return scene;

@@ -16,6 +16,7 @@
 #include "services/TagManager.h"
 #include "startup/AppDelegate.h"
 #include "startup/Constants.h"
+#include "store/BadColumnValue.h"
 #include "store/DBSkillInfo.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
@@ -67,13 +68,26 @@ void ProductData::ReloadProductData() {
     if (!app) return;
     app->allProductData.clear();
     app->allResearchProductData.clear();
-    for (const my_product& row : store::Table<my_product>::Select({{"screenid", store::Compare::Equal, 1}}))
-        AddProductData(row.my_productid);
+    // Only the keys first, so that one damaged row costs that dragon and not the whole collection.
+    for (const my_product& row :
+         store::Table<my_product>::Query("SELECT my_productid FROM my_product WHERE screenid = 1")) {
+        try {
+            AddProductData(row.my_productid);
+        } catch (const store::BadColumnValue& e) {
+            engine::Log::Error(fmt::format("Owned dragon {} cannot be read and is left out: {}", row.my_productid,
+                                           e.what()));
+        }
+    }
     GetAllNotBuyProduct();
 }
 
 void ProductData::AddProductData(std::int64_t _my_productid) {
     std::shared_ptr<ProductData> dragon = Create(_my_productid, true);
+    // A row that is gone would come back as the start dragon under key 0, and its writes would reach nothing.
+    if (dragon->myProduct->my_productid != _my_productid) {
+        engine::Log::Error(fmt::format("Owned dragon {} is not in the player file; it is left out", _my_productid));
+        return;
+    }
     if (dragon->productInfo.productid == 0) return;
     AppDelegate* app = App("AddProductData");
     if (!app) return;
@@ -99,6 +113,7 @@ bool ProductData::Init(std::int64_t _myId, bool _isMyProductId) {
     if (_isMyProductId) {
         myProduct = DBMyProduct::Create(_myId);
         myFighter = DBMyFighter::Create(_myId, false);
+        if (myProduct->my_productid != 0 && myFighter.my_fighterid == 0) RepairFighter();
     } else {
         myProduct.reset();
         myFighter = DBMyFighter::Create(_myId, true);
@@ -114,6 +129,18 @@ bool ProductData::Init(std::int64_t _myId, bool _isMyProductId) {
 
 // The owned row and its fighter row are one change: a dragon is never saved without its fighter. The
 // collection learns of it once the change has committed.
+// An owned dragon saved without its fighter (by a version that wrote the two rows apart) gets one made from
+// the catalogue, at the level its age gives, once: afterwards the row is there.
+void ProductData::RepairFighter() {
+    const int kindId = myProduct->productid;
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(kindId);
+    const int level = std::max(1, myProduct->my_level / Constants::divideValue);
+    engine::Log::Warn(fmt::format("Owned dragon {} has no fighter row; one is made from the catalogue at level {}",
+                                  myProduct->my_productid, level));
+    myFighter = InsertIntoMyFighter(DBProductInfo::GetProductInfo(kindId), kindFighter, myProduct->my_productid, level,
+                                    OwnerShip::owned, 0, true);
+}
+
 void ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int level, const std::string& strSlotInfo) {
     const DBProductInfo& kind = DBProductInfo::GetProductInfo(productId);
     const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);

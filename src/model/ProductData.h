@@ -76,4 +76,7 @@ public:
 
     // The skill text of a kind's skills: the first at level 1, the others not unlocked yet.
     static std::string SkillText(const std::vector<int>& skillIds);
+
+private:
+    void RepairFighter();
 };

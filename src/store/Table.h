@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
 #include "store/BadColumnValue.h"
+#include "store/CatalogueCache.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/SqlLiteral.h"
@@ -123,6 +125,10 @@ public:
     // Rows meeting every condition, optionally ordered by one column.
     static std::vector<Row> Select(std::initializer_list<Condition> where, std::optional<Order> order = std::nullopt,
                                    Database& db = Db()) {
+        return SelectSpan(std::span<const Condition>(where.begin(), where.size()), order, db);
+    }
+    static std::vector<Row> SelectSpan(std::span<const Condition> where, std::optional<Order> order = std::nullopt,
+                                       Database& db = Db()) {
         // Built once, as the insert and update texts are; reads by key run on every profile read.
         static const std::string prefix = SelectPrefix();
         std::string sql = prefix;
@@ -282,23 +288,33 @@ public:
 
     // --- the catalogue family --------------------------------------------------------------------------
 
-    // The process-wide cache of this table's records: filled from the selection when empty, returned
-    // itself (the same list every call). A selection with no rows leaves it empty, to be read again.
-    static std::vector<Record>& Cache(std::initializer_list<Condition> where = {},
-                                      std::optional<Order> order = std::nullopt) {
-        std::vector<Record>& list = CacheList();
+    // The process-wide cache of this table's records: filled from the table's own selection (the row class's
+    // cacheWhere and cacheOrder, when it has them) when empty, returned itself (the same list every call). A
+    // selection with no rows leaves it empty, to be read again. Records never move once cached: whoever holds
+    // one keeps it, whatever is added later.
+    static CatalogueCache<Record>& Cache() {
+        CatalogueCache<Record>& list = CacheList();
         if (list.empty()) {
-            for (const Row& row : Select(where, order)) list.push_back(ToRecord(row));
+            for (const Row& row : SelectSpan(CacheWhere(), CacheOrder())) list.push_back(ToRecord(row));
         }
         return list;
     }
 
     // The list itself, without filling it; empty again after engine::ProcessState::ResetAll (tests).
-    static std::vector<Record>& CacheList() {
+    static CatalogueCache<Record>& CacheList() {
         // Never cleared while the game runs; the reset lets each test start from an empty cache.
-        static std::vector<Record> list;
+        static CatalogueCache<Record> list;
         static engine::ResetHook reset([] { list.clear(); });
         return list;
+    }
+
+    static constexpr std::span<const Condition> CacheWhere() {
+        if constexpr (requires { Row::cacheWhere; }) return Row::cacheWhere;
+        else return {};
+    }
+    static constexpr std::optional<Order> CacheOrder() {
+        if constexpr (requires { Row::cacheOrder; }) return Row::cacheOrder;
+        else return std::nullopt;
     }
 
     // Checks a column name against the description, so only the table's own names reach SQL text.
