@@ -46,7 +46,7 @@ TEST(FastRunTest, ARemoteSettingsAnswerAfterOneSecondClosesTheLoadingScreenAtOne
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(LoadingAt(r.out, 0), "up") << r.out;
         EXPECT_EQ(LoadingAt(r.out, 1), "none") << r.out;
-        EXPECT_NE(r.out.find("\"panels\":[\"ParentingPanel\"]"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\nOpened ParentingPanel\n"), std::string::npos) << r.out;
         const std::string trace = Slurp(data + "/analytics.jsonl");
         EXPECT_NE(trace.find("\"event\":\"app_open\""), std::string::npos) << trace;
         // Everything the player and the developer see is the same, run after run.
