@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 
 namespace app {
 
@@ -7,14 +8,27 @@ namespace app {
 // player would see it. Unpaced, it returns at once (scripted runs with --fast, tests, benchmarks).
 class FramePacer {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr double kFrameSeconds = 1.0 / 60.0;
-    explicit FramePacer(bool paced) : paced_(paced), next_(std::chrono::steady_clock::now()) {}
+
+    // Where real time comes from; the machine's clock unless a test steps one of its own.
+    struct TimeSource {
+        std::function<Clock::time_point()> now;
+        std::function<void(Clock::time_point)> sleepUntil;
+    };
+    static TimeSource MachineClock();
+
+    explicit FramePacer(bool paced, TimeSource time = MachineClock());
     // Waits until the next frame is due.
     void WaitForNextFrame();
+    // Whether the next frame is due already, so it goes before any more commands; never when unpaced.
+    bool FrameDue() const;
+    bool paced() const { return paced_; }
 
 private:
     bool paced_;
-    std::chrono::steady_clock::time_point next_;
+    TimeSource time_;
+    Clock::time_point next_;  // when the next frame is due
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "app/CommandInput.h"
 #include "app/Config.h"
 #include "app/DataFolderLock.h"
+#include "app/PrintableText.h"
 #include "app/RemoteConfigSettings.h"
 #include "app/TelemetrySettings.h"
 #include "app/TextFrontEnd.h"
@@ -33,19 +35,20 @@ namespace {
 
 constexpr const char* kConfigName = "hatchlingyard.toml";
 
+// One line on stderr, whatever the message quotes (a file's bytes, a statement over several lines).
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "hatchlingyard: %s\n", message.c_str());
+    std::fprintf(stderr, "hatchlingyard: %s\n", PrintableLine(message).c_str());
     std::fflush(stderr);
 }
 
-std::optional<std::deque<std::string>> ReadScript(const std::string& path) {
+// A script is read like typed lines (each capped in length), from a file that must be a regular one: a
+// fifo or a folder would hang or fail the read.
+std::unique_ptr<std::istream> OpenScript(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::deque<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) return nullptr;
+    return in;
 }
 
 // The services read their part of the configuration before the scene exists, so a bad setting stops the
@@ -70,6 +73,9 @@ void Shutdown() {
 }  // namespace
 
 int RunGame(const Options& options) {
+    // Over a file-size limit a write then fails with EFBIG, which the writer reports like a full disk,
+    // instead of the process dying of a signal with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         engine::Application::SetPersistentDataPath(options.dataDir);
     } catch (const std::exception& e) {
@@ -85,9 +91,9 @@ int RunGame(const Options& options) {
     }
     engine::Log::OpenFile(engine::Application::PersistentDataPath());
 
-    std::optional<std::deque<std::string>> script;
+    std::unique_ptr<std::istream> script;
     if (options.scriptFile) {
-        script = ReadScript(*options.scriptFile);
+        script = OpenScript(*options.scriptFile);
         if (!script) {
             Complain(fmt::format("{}: script file not found", *options.scriptFile));
             return 2;
@@ -127,25 +133,37 @@ int RunGame(const Options& options) {
     int code = 0;
     try {
         content::BuildMainScene();
-        if (window) {
+        // A start that already failed (a save or prefs that cannot be read) runs no frame in either front-end.
+        const bool startFailed = engine::Engine::Instance().FatalMessage().has_value();
+        if (startFailed) {
+            code = 1;
+        } else if (window) {
             code = window->Run();
         } else {
             if (!script && isatty(STDIN_FILENO))
                 std::cout << "Hatchling Yard " << engine::Application::Version()
                           << ", text mode. Type help for the commands; Ctrl-D or quit ends the game.\n";
-            auto input = script ? CommandInput::FromLines(std::move(*script)) : CommandInput::FromStream(std::cin);
+            auto input = script ? CommandInput::FromOwnedStream(std::move(script)) : CommandInput::FromStream(std::cin);
             TextFrontEnd text(*input, std::cout, std::cerr, paced);
             code = text.Run();
         }
         // A fatal error caught inside a frame is told here, once, whichever front-end was running.
-        if (const auto& fatal = engine::Engine::Instance().FatalMessage())
+        if (const auto& fatal = engine::Engine::Instance().FatalMessage()) {
             Complain(fmt::format("cannot go on: {}", *fatal));
+            code = 1;
+        }
     } catch (const std::exception& e) {
         Complain(fmt::format("cannot go on: {}", e.what()));
         code = 1;
     }
     window.reset();
-    Shutdown();
+    try {
+        Shutdown();
+    } catch (const std::exception& e) {
+        // Closing is the last write: one that fails is a save that may be lost, not a clean exit.
+        Complain(fmt::format("cannot go on: {}", e.what()));
+        code = 1;
+    }
     return code;
 }
 

@@ -1,6 +1,5 @@
 #include "app/RemoteConfigSettings.h"
 
-#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -12,6 +11,8 @@ namespace app {
 namespace {
 
 constexpr const char* kTable = "remote_config";
+// No real service keeps a phone waiting longer; the loading screen gives up after 3 s anyway.
+constexpr double kMaxLatencySeconds = 3600.0;
 
 std::string Key(std::string_view name) { return fmt::format("{}.{}", kTable, name); }
 
@@ -57,11 +58,7 @@ void ApplyRemoteConfigSettings(const toml::table& root) {
                                               Choices(sdk::DependencyStatusNames())));
             behaviour.dependencyStatus = *status;
         } else if (key == "fetch_latency_s") {
-            auto seconds = value.value<double>();  // an integer is fine too
-            if (!seconds || value.is_boolean()) throw ConfigError(Key(key) + ": expected a number of seconds");
-            if (!std::isfinite(*seconds) || *seconds < 0.0)
-                throw ConfigError(fmt::format("{}: expected 0 or more seconds, got {}", Key(key), *seconds));
-            behaviour.fetchLatencySeconds = *seconds;
+            behaviour.fetchLatencySeconds = ReadSeconds(value, Key(key), kMaxLatencySeconds);
         } else if (key == "fetch_outcome") {
             auto text = value.value_exact<std::string>();
             if (!text) throw ConfigError(Key(key) + ": expected a text");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/PrintableText.h"
 #include "app/SceneState.h"
 #include "app/TextCommand.h"
 #include "engine/Engine.h"
@@ -16,20 +17,45 @@ constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, hel
 }  // namespace
 
 TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced)
-    : input_(input), out_(out), err_(err), pacer_(paced), paced_(paced) {}
+    : TextFrontEnd(input, out, err, FramePacer(paced)) {}
+
+TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer)
+    : input_(input), out_(out), err_(err), pacer_(std::move(pacer)), paced_(pacer_.paced()) {}
 
 int TextFrontEnd::Run() {
     ReportChanges();
     while (!Fatal()) {
+        // Paced, a frame that is due goes before any further command, so frames keep their 60 a second
+        // however many lines are piped in at once.
+        if (pacer_.FrameDue()) {
+            Frame();
+            continue;
+        }
         std::optional<std::string> line = paced_ ? input_.TryNext() : input_.WaitNext();
         if (!line) {
             if (input_.Ended()) return 0;
             Frame();  // a player is thinking; the game goes on
             continue;
         }
+        if (Refused(*line)) continue;
         if (Execute(*line) == Outcome::Quit) return Fatal() ? 1 : 0;
     }
     return 1;
+}
+
+bool TextFrontEnd::Refused(const std::string& line) {
+    if (input_.LastLineTooLong()) {
+        err_ << "refused a line longer than " << CommandInput::kMaxLineBytes << " bytes\n";
+        return true;
+    }
+    // Nothing typed is ever echoed raw: a line with a control character or bytes that are not text in it is
+    // refused before any command can quote it back. Tabs and a line end's carriage return are spacing.
+    std::string plain = line;
+    for (char& c : plain)
+        if (c == '\t' || c == '\r') c = ' ';
+    if (PrintableLine(plain) == plain) return false;
+    err_ << "refused a line with a control character or bytes that are not text in it\n";
+    return true;
 }
 
 bool TextFrontEnd::Fatal() { return engine::Engine::Instance().FatalMessage().has_value(); }

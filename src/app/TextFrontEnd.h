@@ -14,12 +14,16 @@ namespace app {
 // Commands: wait SECONDS, state, tap, feed, answer N, help, quit. Blank lines and lines starting with '#'
 // are skipped, so a script can carry notes. End of input quits like "quit".
 //
-// Paced (a player at a terminal), frames keep running at 60 a second while the game waits for a line, so
-// services answering after a real second are seen when a player would see them. Unpaced (--fast), frames
-// run only inside "wait", as fast as they can.
+// Paced (a player at a terminal), frames keep running at 60 a second while the game waits for a line and
+// whatever is piped in (a due frame goes before the next command), so services answering after a real
+// second are seen when a player would see them. Unpaced (--fast), frames run only inside "wait", as fast as
+// they can. A line longer than CommandInput::kMaxLineBytes, or holding a control character or bytes that
+// are not text, is refused with one line on the error stream and never echoed.
 class TextFrontEnd {
 public:
     TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced);
+    // Paced by `pacer` (a test's own clock).
+    TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer);
 
     // Runs until quit or end of input; the process exit code: 0, or 1 when the game hit a fatal error
     // (which the caller tells the player).
@@ -28,6 +32,8 @@ public:
 private:
     enum class Outcome { Continue, Quit };
     Outcome Execute(const std::string& line);
+    // Too long, or not text: told on the error stream and not executed.
+    bool Refused(const std::string& line);
     void Frame();
     void ReportChanges();
     bool Fatal();

@@ -10,7 +10,10 @@ class Transform;
 
 // Behaviour attached to a GameObject. The lifecycle, in the order the engine calls it:
 //   Awake        at once, when the component is added (so also when a template is instantiated);
-//   Start        once, in the first frame that begins after it was added, before any Update of that frame;
+//   Start        once, in the first frame that begins after it was added, before any Update of that frame.
+//                The start step walks the objects in creation order: a component that another's Start adds
+//                to an object the walk has not reached yet starts in that same step; one added to its own
+//                object, or to an object already passed, starts in the next frame;
 //   FixedUpdate  once per physics step (0.02 s of game time) of each frame, before Update;
 //   Update       every frame; then the sequences of every component are resumed;
 //   LateUpdate   every frame, after every Update and the sequences;

@@ -196,7 +196,9 @@ void Engine::Tick(double dt) {
 
     for (GameObject* o : joining_) o->joined_ = true;
     joining_.clear();
-    // Start every component that has not started yet; one added by another's Start waits a frame.
+    // Start every component that has not started yet, objects in creation order. One that another's Start
+    // adds starts in this same walk if its object comes later, else (its own object, or one already passed)
+    // in the next frame.
     ForEachJoined([](GameObject& o, Component& c) {
         if (c.started_ || !c.enabled) return;
         c.started_ = true;

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Work posted from other threads (SDK answers) runs on the main thread at the start of the next frame,
-// in the order posted.
+// in the order posted. An engine::FatalError thrown by posted work stops the game exactly like one thrown
+// by a component's callback (Engine::FatalMessage); any other exception is logged and the frame goes on.
 class MainThread {
 public:
     static void Post(std::function<void()> work);

@@ -16,6 +16,16 @@ namespace engine {
 // A started sequence runs at once up to its first co_await, then resumes in the sequence step of later
 // frames. Stopping it, stopping all of its component's, or destroying the owner's object ends it at its
 // next resumption point: nothing of it runs afterwards.
+//
+// A sequence belongs to its component, not to the per-frame calls: it goes on while its object is inactive
+// or its component disabled (a hidden panel's waits still count down, and it may be started then too).
+// Hiding or disabling never ends one; stop it, or destroy the object.
+//
+// What a sequence may hold on to: the coroutine's frame keeps copies of its by-value parameters (and
+// `this` of a member function, whose component outlives every sequence it owns). Anything else must
+// outlive the sequence's first wait, because the caller's stack has gone by then: a reference or pointer
+// parameter, and the captures of a lambda that is itself the coroutine (the lambda object dies when the
+// StartSequence(...) expression ends). Pass values, or write a member function of the owning component.
 class Sequence {
 public:
     struct promise_type {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/DebugLog.h"
+#include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "model/DecimalText.h"
 #include "model/FighterStatistics.h"
@@ -15,6 +16,8 @@
 #include "model/ResourceIndex.h"
 #include "model/ResourcesData.h"
 #include "startup/Constants.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/TextPieces.h"
 
 namespace {
@@ -37,13 +40,28 @@ std::unique_ptr<LevelUpEvolve> LevelUpEvolve::create() {
 
 bool LevelUpEvolve::init() { return true; }
 
-void LevelUpEvolve::RaiseFighterLevel(ProductData& productData) {
-    DBMyFighter& fighter = productData.myFighter;
-    fighter.fighter_level += 1;
-    // A tier the catalogue gives no increments for still counts the level, with nothing added.
-    if (const auto& update = productData.fighterUpdateInfo) AddFighterStatistics(fighter, *update);
-    fighter.UpdateDatabase();
-    productData.setFighterUpdatePrice();
+// The age and the fighter level it brings are one change: the owned row and the fighter row reach the file
+// together or not at all, and the dragon in memory follows only once they have.
+void LevelUpEvolve::AgeBy(ProductData& productData, int months, bool raiseAlways) {
+    DBMyProduct product = *productData.myProduct;
+    const int levelBefore = Objects::ProductLevel(productData);
+    product.my_level += months;
+    const bool raise = raiseAlways || Objects::ProductLevel(product) != levelBefore;
+    DBMyFighter fighter = productData.myFighter;
+    if (raise) {
+        fighter.fighter_level += 1;
+        // A tier the catalogue gives no increments for still counts the level, with nothing added.
+        if (const auto& update = productData.fighterUpdateInfo) AddFighterStatistics(fighter, *update);
+    }
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
+    product.UpdateDatabase();
+    if (raise) fighter.UpdateDatabase();
+    change.Commit([&productData, product = std::move(product), fighter = std::move(fighter), raise] {
+        productData.myProduct = product;
+        if (!raise) return;
+        productData.myFighter = fighter;
+        productData.setFighterUpdatePrice();
+    });
 }
 
 void LevelUpEvolve::LevelUp(ProductData& productData, int levelUpValue, const Completion& LevelUpSuccess) {
@@ -51,10 +69,7 @@ void LevelUpEvolve::LevelUp(ProductData& productData, int levelUpValue, const Co
         if (LevelUpSuccess) LevelUpSuccess(false);
         return;
     }
-    const int levelBefore = Objects::ProductLevel(productData);
-    productData.myProduct->my_level += levelUpValue;
-    productData.myProduct->UpdateDatabase();
-    if (Objects::ProductLevel(productData) != levelBefore) RaiseFighterLevel(productData);
+    AgeBy(productData, levelUpValue, false);
     if (LevelUpSuccess) LevelUpSuccess(true);
 }
 
@@ -63,9 +78,7 @@ void LevelUpEvolve::LevelUp(ProductData& productData, const Completion& LevelUpS
         if (LevelUpSuccess) LevelUpSuccess(false);
         return;
     }
-    productData.myProduct->my_level += Constants::divideValue;
-    productData.myProduct->UpdateDatabase();
-    RaiseFighterLevel(productData);
+    AgeBy(productData, Constants::divideValue, true);
     if (LevelUpSuccess) LevelUpSuccess(true);
 }
 
@@ -79,8 +92,9 @@ std::string LevelUpEvolve::EvolvePriceInBucks(const std::string& evolvePrice) {
     for (std::string_view piece : SplitKeepingEmpty(evolvePrice, ';')) {
         const std::vector<std::string_view> parts = SplitKeepingEmpty(piece, ',');
         if (parts.size() != 2) continue;
-        const std::optional<int> index = model_text::ReadDecimal(parts[0]);
-        const std::optional<int> amount = model_text::ReadDecimal(parts[1]);
+        // Blanks around a number are read as the purse reads them.
+        const std::optional<int> index = model_text::ReadDecimal(model_text::TrimBlanks(parts[0]));
+        const std::optional<int> amount = model_text::ReadDecimal(model_text::TrimBlanks(parts[1]));
         if (!index || !amount) continue;
         if (*index == ToInt(ResourceIndex::evoMatarialsIndex))
             price = fmt::format("{},{}", ToInt(ResourceIndex::bucksIndex), *amount);
@@ -95,27 +109,42 @@ void LevelUpEvolve::Evolve(ProductData& productData, const Completion& EvolveSuc
     }
     const std::shared_ptr<DBFighterEvolve> next =
         DBFighterEvolve::Create(productData.myProduct->my_tier + 1, productData.productInfo.rarity);
+    // Past the last tier there is no row to evolve into: the empty record's absent price must not make the
+    // step free.
+    if (next->fighter_evolve_id == 0) {
+        engine::Log::Warn(fmt::format("Dragon {} is in its last tier ({}); it cannot evolve further",
+                                      productData.myProduct->my_productid, productData.myProduct->my_tier));
+        if (EvolveSuccess) EvolveSuccess(false);
+        return;
+    }
     const std::string price = EvolvePriceInBucks(next->evolve_price.value_or(""));
     ResourcesData* purse = ResourcesData::SharedManager();
     if (!purse->CheckResourceAvailable(price, true)) {
         if (EvolveSuccess) EvolveSuccess(false);
         return;
     }
-    // A price without materials costs nothing, and the evolve goes ahead.
+    // The price, the tier and the statistics are one change. A price without materials costs nothing, and the
+    // evolve goes ahead.
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
     purse->AddResourceToBuy(price);
     Evolve(*next, productData);
+    change.Commit();
     if (EvolveSuccess) EvolveSuccess(true);
 }
 
 void LevelUpEvolve::Evolve(const DBFighterEvolve& nextFighterEvolveInfo, ProductData& productData) {
-    if (productData.myProduct) {
-        productData.myProduct->my_tier += 1;
-        productData.myProduct->UpdateDatabase();
-    }
-    DBMyFighter& fighter = productData.myFighter;
+    std::optional<DBMyProduct> product = productData.myProduct;
+    if (product) product->my_tier += 1;
+    DBMyFighter fighter = productData.myFighter;
     AddFighterStatistics(fighter, nextFighterEvolveInfo);
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
+    if (product) product->UpdateDatabase();
     fighter.UpdateDatabase();
-    productData.SetUpdateInfo();
+    change.Commit([&productData, product = std::move(product), fighter = std::move(fighter)] {
+        productData.myProduct = product;
+        productData.myFighter = fighter;
+        productData.SetUpdateInfo();
+    });
 }
 
 void LevelUpEvolve::CheckforGoal() {}

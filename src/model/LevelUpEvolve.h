@@ -33,5 +33,6 @@ public:
     static std::string EvolvePriceInBucks(const std::string& evolvePrice);
 
 private:
-    static void RaiseFighterLevel(ProductData& productData);
+    // Adds `months` to the age; a new level (or `raiseAlways`) raises the fighter by one level.
+    static void AgeBy(ProductData& productData, int months, bool raiseAlways);
 };

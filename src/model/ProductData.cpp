@@ -16,7 +16,10 @@
 #include "services/TagManager.h"
 #include "startup/AppDelegate.h"
 #include "startup/Constants.h"
+#include "store/BadColumnValue.h"
 #include "store/DBSkillInfo.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/my_fighter.h"
 #include "store/my_product.h"
 
@@ -46,7 +49,9 @@ const std::vector<std::shared_ptr<ProductData>>& Research() {
     return app ? app->allResearchProductData : none;
 }
 
-int OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
+store::Database& PlayerFile() { return store::Connection(store::DatabaseFile::Player); }
+
+std::int64_t OwnedKey(const ProductData& dragon) { return dragon.myProduct ? dragon.myProduct->my_productid : 0; }
 }  // namespace
 
 std::string ProductData::SkillText(const std::vector<int>& skillIds) {
@@ -63,13 +68,26 @@ void ProductData::ReloadProductData() {
     if (!app) return;
     app->allProductData.clear();
     app->allResearchProductData.clear();
-    for (const my_product& row : store::Table<my_product>::Select({{"screenid", store::Compare::Equal, 1}}))
-        AddProductData(row.my_productid);
+    // Only the keys first, so that one damaged row costs that dragon and not the whole collection.
+    for (const my_product& row :
+         store::Table<my_product>::Query("SELECT my_productid FROM my_product WHERE screenid = 1")) {
+        try {
+            AddProductData(row.my_productid);
+        } catch (const store::BadColumnValue& e) {
+            engine::Log::Error(fmt::format("Owned dragon {} cannot be read and is left out: {}", row.my_productid,
+                                           e.what()));
+        }
+    }
     GetAllNotBuyProduct();
 }
 
-void ProductData::AddProductData(int _my_productid) {
+void ProductData::AddProductData(std::int64_t _my_productid) {
     std::shared_ptr<ProductData> dragon = Create(_my_productid, true);
+    // A row that is gone would come back as the start dragon under key 0, and its writes would reach nothing.
+    if (dragon->myProduct->my_productid != _my_productid) {
+        engine::Log::Error(fmt::format("Owned dragon {} is not in the player file; it is left out", _my_productid));
+        return;
+    }
     if (dragon->productInfo.productid == 0) return;
     AppDelegate* app = App("AddProductData");
     if (!app) return;
@@ -83,7 +101,7 @@ std::shared_ptr<ProductData> ProductData::Create() {
     return dragon;
 }
 
-std::shared_ptr<ProductData> ProductData::Create(int _myId, bool _isMyProductId) {
+std::shared_ptr<ProductData> ProductData::Create(std::int64_t _myId, bool _isMyProductId) {
     auto dragon = std::make_shared<ProductData>();
     dragon->Init(_myId, _isMyProductId);
     return dragon;
@@ -91,10 +109,11 @@ std::shared_ptr<ProductData> ProductData::Create(int _myId, bool _isMyProductId)
 
 bool ProductData::Init() { return true; }
 
-bool ProductData::Init(int _myId, bool _isMyProductId) {
+bool ProductData::Init(std::int64_t _myId, bool _isMyProductId) {
     if (_isMyProductId) {
         myProduct = DBMyProduct::Create(_myId);
         myFighter = DBMyFighter::Create(_myId, false);
+        if (myProduct->my_productid != 0 && myFighter.my_fighterid == 0) RepairFighter();
     } else {
         myProduct.reset();
         myFighter = DBMyFighter::Create(_myId, true);
@@ -108,13 +127,30 @@ bool ProductData::Init(int _myId, bool _isMyProductId) {
     return true;
 }
 
+// The owned row and its fighter row are one change: a dragon is never saved without its fighter. The
+// collection learns of it once the change has committed.
+// An owned dragon saved without its fighter (by a version that wrote the two rows apart) gets one made from
+// the catalogue, at the level its age gives, once: afterwards the row is there.
+void ProductData::RepairFighter() {
+    const int kindId = myProduct->productid;
+    const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(kindId);
+    const int level = std::max(1, myProduct->my_level / Constants::divideValue);
+    engine::Log::Warn(fmt::format("Owned dragon {} has no fighter row; one is made from the catalogue at level {}",
+                                  myProduct->my_productid, level));
+    myFighter = InsertIntoMyFighter(DBProductInfo::GetProductInfo(kindId), kindFighter, myProduct->my_productid, level,
+                                    OwnerShip::owned, 0, true);
+}
+
 void ProductData::CreateProductInDatabase(int productId, bool isProductEgg, int level, const std::string& strSlotInfo) {
     const DBProductInfo& kind = DBProductInfo::GetProductInfo(productId);
     const DBFighterInfo* kindFighter = DBFighterInfo::GetFighterInfo(productId);
+    store::Transaction change(PlayerFile());
     const DBMyProduct owned = InsertIntoMyProduct(productId, isProductEgg, level, strSlotInfo, true);
     InsertIntoMyFighter(kind, kindFighter, owned.my_productid, level, OwnerShip::owned, 0, true);
-    AddProductData(owned.my_productid);
-    SetNotBuyToBuyProduct(kind.productid);
+    change.Commit([key = owned.my_productid, kindId = kind.productid] {
+        AddProductData(key);
+        SetNotBuyToBuyProduct(kindId);
+    });
 }
 
 DBMyProduct ProductData::InsertIntoMyProduct(int productId, bool isProductEgg, int level,
@@ -139,7 +175,7 @@ DBMyProduct ProductData::InsertIntoMyProduct(int productId, bool isProductEgg, i
 }
 
 DBMyFighter ProductData::InsertIntoMyFighter(const DBProductInfo& productInfo, const DBFighterInfo* fighterInfo,
-                                             int my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
+                                             std::int64_t my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
                                              bool IsForInsert) {
     DBMyFighter fighter = DBMyFighter::Create();
     fighter.my_productid = my_productid;
@@ -194,10 +230,19 @@ std::shared_ptr<ProductData> ProductData::CreateOpponentFighterInDatabase(int pr
 
 void ProductData::BuyProductFinal(const DBProductInfo& _productInfo) {
     ResourcesData* purse = ResourcesData::SharedManager();
-    const std::string price = _productInfo.buy_price.value_or("");
+    // A kind whose price cannot be read is not given away.
+    if (!ResourcesData::ReadsAsPrice(_productInfo.buy_price)) {
+        engine::Log::Error(fmt::format("Kind {} has buy_price \"{}\", which is not a price; it cannot be bought",
+                                       _productInfo.productid, _productInfo.buy_price.value_or("")));
+        return;
+    }
+    const std::string price = *_productInfo.buy_price;
     if (!purse->CheckResourceAvailable(price, true)) return;
+    // The price and the new dragon are one change: the player never pays for a dragon that is not saved.
+    store::Transaction change(PlayerFile());
     purse->AddResourceToBuy(price);
     CreateProductInDatabase(_productInfo.productid, false, 1, "");
+    change.Commit();
 }
 
 std::vector<DBProductInfo>& ProductData::GetAllNotBuyProduct() {
@@ -229,7 +274,7 @@ int ProductData::GetSelectedProductIndex() {
     return std::max(0, getObjectAtIndex(*selected));
 }
 
-std::shared_ptr<ProductData> ProductData::GetProductDataForMyProductId(int myProductId) {
+std::shared_ptr<ProductData> ProductData::GetProductDataForMyProductId(std::int64_t myProductId) {
     for (const auto& dragon : Owned())
         if (dragon->myProduct && dragon->myProduct->my_productid == myProductId) return dragon;
     return nullptr;
@@ -335,27 +380,36 @@ void ProductData::UpdateEmotionsValue(int _happiness, int _health, int _obedient
                                                       std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max()));
     };
-    happiness = add(happiness, _happiness);
-    health = add(health, _health);
-    obedient = add(obedient, _obedient);
-    if (!myProduct) return;
-    myProduct->emotions = fmt::format("{},{},{}", happiness, health, obedient);
-    myProduct->UpdateDatabase();
+    const int nextHappiness = add(happiness, _happiness);
+    const int nextHealth = add(health, _health);
+    const int nextObedient = add(obedient, _obedient);
+    if (myProduct) {
+        DBMyProduct next = *myProduct;
+        next.emotions = fmt::format("{},{},{}", nextHappiness, nextHealth, nextObedient);
+        next.UpdateDatabase();
+        myProduct = std::move(next);
+    }
+    happiness = nextHappiness;
+    health = nextHealth;
+    obedient = nextObedient;
 }
 
 void ProductData::RemoveProductData() {
+    store::Transaction change(PlayerFile());
     if (myProduct) DBMyProduct::DeleteDatabase(myProduct->my_productid);
     DBMyFighter::DeleteDatabase(myFighter.my_fighterid);
-    AppDelegate* app = App("RemoveProductData");
-    if (!app) return;
-    // An egg that has not counted a month yet sits in the other list; it must not outlive its rows there.
-    for (auto* list : {&app->allProductData, &app->allResearchProductData})
-        std::erase_if(*list, [this](const std::shared_ptr<ProductData>& dragon) { return dragon.get() == this; });
+    change.Commit([this] {
+        AppDelegate* app = App("RemoveProductData");
+        if (!app) return;
+        // An egg that has not counted a month yet sits in the other list; it must not outlive its rows there.
+        for (auto* list : {&app->allProductData, &app->allResearchProductData})
+            std::erase_if(*list, [this](const std::shared_ptr<ProductData>& dragon) { return dragon.get() == this; });
+    });
 }
 
 int ProductData::getObjectAtIndex(const ProductData& _productData) {
     const auto& dragons = Owned();
-    const int key = OwnedKey(_productData);
+    const std::int64_t key = OwnedKey(_productData);
     for (std::size_t k = 0; k < dragons.size(); ++k)
         if (dragons[k]->myProduct && dragons[k]->myProduct->my_productid == key) return static_cast<int>(k);
     return -1;

@@ -34,15 +34,15 @@ public:
     static inline std::vector<DBProductInfo> allNotBuyProduct;
 
     static void ReloadProductData();
-    static void AddProductData(int _my_productid);
+    static void AddProductData(std::int64_t _my_productid);
     static std::shared_ptr<ProductData> Create();
-    static std::shared_ptr<ProductData> Create(int _myId, bool _isMyProductId);
+    static std::shared_ptr<ProductData> Create(std::int64_t _myId, bool _isMyProductId);
 
     static void CreateProductInDatabase(int productId, bool isProductEgg, int level, const std::string& strSlotInfo);
     static DBMyProduct InsertIntoMyProduct(int productId, bool isProductEgg, int level, const std::string& strSlotInfo,
                                            bool IsForInsert);
     static DBMyFighter InsertIntoMyFighter(const DBProductInfo& productInfo, const DBFighterInfo* fighterInfo,
-                                           int my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
+                                           std::int64_t my_productid, int fighterLevel, OwnerShip ownerShip, int battleId,
                                            bool IsForInsert);
     static std::shared_ptr<ProductData> CreateProductData(int productId, int fighterLevel, OwnerShip ownerShip);
     static std::shared_ptr<ProductData> CreateOpponentFighterInDatabase(int productId, int fighterLevel, int battleId);
@@ -56,7 +56,7 @@ public:
     static std::shared_ptr<ProductData> GetSelectedProductData();
     static std::shared_ptr<ProductData> GetProductDataForProductId();
     static int GetSelectedProductIndex();
-    static std::shared_ptr<ProductData> GetProductDataForMyProductId(int myProductId);
+    static std::shared_ptr<ProductData> GetProductDataForMyProductId(std::int64_t myProductId);
     static std::shared_ptr<ProductData> GetProductDataForProductId(int productId);
     static std::vector<std::shared_ptr<ProductData>> AllActiveProductDataForProductId(int productId);
     static int TotalActiveProductCount(int productId);
@@ -65,7 +65,7 @@ public:
     static std::vector<std::shared_ptr<ProductData>> GetOpponentFighterList(int battleId);
 
     bool Init();
-    bool Init(int _myId, bool _isMyProductId);
+    bool Init(std::int64_t _myId, bool _isMyProductId);
     void SetUpdateInfo();
     void setFighterUpdatePrice();
     void SetSkillData();
@@ -76,4 +76,7 @@ public:
 
     // The skill text of a kind's skills: the first at level 1, the others not unlocked yet.
     static std::string SkillText(const std::vector<int>& skillIds);
+
+private:
+    void RepairFighter();
 };

@@ -12,6 +12,8 @@
 #include "engine/ProcessState.h"
 #include "model/DecimalText.h"
 #include "startup/AppDelegate.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/Table.h"
 #include "store/resources.h"
 #include "store/TextPieces.h"
@@ -66,13 +68,47 @@ int ClampedSum(int a, std::int64_t b) {
     return static_cast<int>(sum);
 }
 
-// Every row keyed `resid` moves by `delta` and is written at once.
-void ChangeAmount(std::vector<DBResourceInfo>& rows, int resid, std::int64_t delta) {
-    for (DBResourceInfo& info : rows) {
-        if (info.resid != resid) continue;
-        info.amount = ClampedSum(info.amount, delta);
-        info.UpdateDatabase();
+struct Change {
+    int resid = 0;
+    std::int64_t delta = 0;
+};
+
+// Every row keyed by a change's index moves by its delta. A price of several pairs is paid whole or not at all:
+// the rows are written in one transaction, and the purse in memory takes the written amounts once it has
+// committed, so a failed write leaves it as the file is. (Inside an outer change the purse is charged once; a
+// second charge there would start from the amounts before the first.)
+void WriteRows(std::vector<DBResourceInfo>& held, std::vector<DBResourceInfo> written);
+
+void ChangeAmounts(std::vector<DBResourceInfo>& held, const std::vector<Change>& changes) {
+    std::vector<DBResourceInfo> written;
+    for (const DBResourceInfo& info : held) {
+        std::int64_t delta = 0;
+        bool touched = false;
+        for (const Change& change : changes)
+            if (change.resid == info.resid) delta += change.delta, touched = true;
+        if (!touched) continue;
+        DBResourceInfo next = info;
+        next.amount = ClampedSum(info.amount, delta);
+        written.push_back(next);
     }
+    WriteRows(held, std::move(written));
+}
+
+void WriteRows(std::vector<DBResourceInfo>& held, std::vector<DBResourceInfo> written) {
+    if (written.empty()) return;
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
+    for (const DBResourceInfo& info : written) info.UpdateDatabase();
+    change.Commit([&held, written = std::move(written)] {
+        std::size_t next = 0;
+        for (DBResourceInfo& info : held) {
+            // `written` follows `held`'s order, one entry per touched row.
+            if (next < written.size() && info.resid == written[next].resid) info.amount = written[next++].amount;
+        }
+    });
+}
+
+void ChangeAmount(std::vector<DBResourceInfo>& held, int resid, std::int64_t delta) {
+    ChangeAmounts(held, {Change{resid, delta}});
 }
 
 }  // namespace
@@ -114,11 +150,13 @@ int ResourcesData::AmountOfResources(int _resid) const {
 }
 
 void ResourcesData::UpdateResource(int _resid, int _amount) {
-    for (DBResourceInfo& info : allResourceInfo) {
+    std::vector<DBResourceInfo> written;
+    for (const DBResourceInfo& info : allResourceInfo) {
         if (info.resid != _resid) continue;
-        info.amount = _amount;
-        info.UpdateDatabase();
+        written.push_back(info);
+        written.back().amount = _amount;
     }
+    WriteRows(allResourceInfo, std::move(written));
 }
 
 void ResourcesData::AddResource(int _resid, int _amount, bool willUpdateData) {
@@ -127,23 +165,32 @@ void ResourcesData::AddResource(int _resid, int _amount, bool willUpdateData) {
     ChangeAmount(allResourceInfo, _resid, _amount);
 }
 
-void ResourcesData::AddResource(const std::string& strResourceValue) {
+namespace {
+std::vector<Change> ChangesOf(const std::string& strResourceValue, std::int64_t factor) {
+    std::vector<Change> changes;
     for (const Pair& pair : ReadCostString(strResourceValue))
-        if (pair.index != ToInt(ResourceIndex::xpIndex)) AddResource(pair.index, pair.amount, true);
+        if (pair.index != ToInt(ResourceIndex::xpIndex)) changes.push_back(Change{pair.index, factor * pair.amount});
+    return changes;
+}
+}  // namespace
+
+void ResourcesData::AddResource(const std::string& strResourceValue) {
+    ChangeAmounts(allResourceInfo, ChangesOf(strResourceValue, 1));
 }
 
 void ResourcesData::AddResourceDouble(const std::string& strResourceValue) {
-    for (const Pair& pair : ReadCostString(strResourceValue)) {
-        if (pair.index != ToInt(ResourceIndex::xpIndex))
-            ChangeAmount(allResourceInfo, pair.index, 2 * static_cast<std::int64_t>(pair.amount));
-    }
+    ChangeAmounts(allResourceInfo, ChangesOf(strResourceValue, 2));
 }
 
 void ResourcesData::AddResourceToBuy(const std::string& strResourceValue) {
-    for (const Pair& pair : ReadCostString(strResourceValue)) {
-        if (pair.index != ToInt(ResourceIndex::xpIndex))
-            ChangeAmount(allResourceInfo, pair.index, -static_cast<std::int64_t>(pair.amount));
-    }
+    ChangeAmounts(allResourceInfo, ChangesOf(strResourceValue, -1));
+}
+
+bool ResourcesData::ReadsAsPrice(const store::MaybeText& price) {
+    if (!price || price->empty()) return false;
+    for (std::string_view piece : SplitKeepingEmpty(*price, ';'))
+        if (!ReadPair(SplitKeepingEmpty(piece, ','))) return false;
+    return true;
 }
 
 int ResourcesData::GetAmountResource(const std::string& strResourceValue, int type) {

@@ -42,6 +42,9 @@ public:
     void AddResourceToBuy(const std::string& strResourceValue);
     // The amount of the last pair for `type`; 0 when none.
     static int GetAmountResource(const std::string& strResourceValue, int type);
+    // True for a cost string of one or more pairs, each two decimal integers; a catalogue price that is absent,
+    // empty or has any other piece is no price the player can be let off or charged.
+    static bool ReadsAsPrice(const store::MaybeText& price);
     // Worth of one unit in bucks; 0 for an index the purse does not hold.
     float BucksValueForResource(int _resid) const;
 

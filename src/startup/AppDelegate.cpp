@@ -3,6 +3,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,12 +12,16 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ProcessState.h"
 #include "engine/Ref.h"
 #include "startup/Constants.h"
 #include "store/DatabaseManager.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/Table.h"
+#include "store/my_product.h"
 #include "store/users.h"
 
 namespace {
@@ -74,6 +80,9 @@ bool AppDelegate::CanReplaceDBFile() {
     const float version = ParseVersion(engine::Application::Version());
     const float installed = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);
     if (version <= installed) return false;
+    // The begun replacement is on the disk before the new version is, so a start killed in between still
+    // finishes the copy next time.
+    DataService::MarkReplacement(DatabaseManager::CatalogueName());
     engine::Prefs::SetFloat(Constants::dbVersionString, version);
     return true;
 }
@@ -88,6 +97,12 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
         userInfo = DBUserInfo::Create(rows.front().uid);
         userInfo.last_visited = now;
         userInfo.UpdateDatabase(false);
+        // A save from a first start that ended between its writes (before they were one change) has a
+        // profile and no dragon: the game cannot be played from it, so the start dragon is given again.
+        if (store::Table<my_product>::Select({{"screenid", store::Compare::Equal, 1}}).empty()) {
+            engine::Log::Warn("The player file has a profile but no dragon on show; the start dragon is created");
+            AddDefaultObjects();
+        }
         return;
     }
     DBUserInfo profile = DBUserInfo::Create();
@@ -100,15 +115,31 @@ void AppDelegate::LoadUserInfo(bool replaceDBFile) {
     profile.last_visited = GetTime();
     profile.exp_current = 0;
     profile.exp_remain = 47;
+    // The profile and the start dragon are one change: a start killed between them leaves a first start
+    // to come, not a profile without a dragon.
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
     profile.uid = profile.InsertIntoDatabase();
-    userInfo = DBUserInfo::Create(profile.uid);
     AddDefaultObjects();
+    change.Commit();
+    userInfo = DBUserInfo::Create(profile.uid);
 }
 
 void AppDelegate::AddDefaultObjects() {
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
     ProductData::CreateProductInDatabase(startProductId, true, 1, "");
-    if (const auto first = ProductData::GetProductDataForProductId(startProductId))
-        engine::Prefs::SetInt(Constants::SelectedMyProductId, first->myProduct->my_productid);
+    // The selection is kept in the other file, so it is written only once the dragon is saved.
+    change.Commit([this] {
+        const auto first = ProductData::GetProductDataForProductId(startProductId);
+        if (!first) return;
+        const std::int64_t key = first->myProduct->my_productid;
+        if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max()) {
+            engine::Log::Error(fmt::format("Dragon key {} does not fit the selection's 32 bits; the first dragon "
+                                           "stays selected",
+                                           key));
+            return;
+        }
+        engine::Prefs::SetInt(Constants::SelectedMyProductId, static_cast<int>(key));
+    });
 }
 
 void AppDelegate::ReloadDragonsAndQuestions() {

@@ -7,6 +7,8 @@
 #include "engine/ProcessState.h"
 #include "model/ResourceIndex.h"
 #include "model/ResourcesData.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/Table.h"
 #include "store/levels.h"
 #include "store/users.h"
@@ -39,19 +41,19 @@ DBUserInfo DBUserInfo::Create() {
 
 bool DBUserInfo::Init() { return true; }
 
-DBUserInfo DBUserInfo::Create(int primarykey) {
+DBUserInfo DBUserInfo::Create(std::int64_t primarykey) {
     DBUserInfo info;
     info.Init(primarykey);
     return info;
 }
 
-bool DBUserInfo::Init(int primarykey) {
+bool DBUserInfo::Init(std::int64_t primarykey) {
     Users::ReadInto(*this, primarykey);
     SetExpCurrentAndRemain();
     return true;
 }
 
-int DBUserInfo::InsertIntoDatabase() const { return Users::InsertRecord(*this); }
+std::int64_t DBUserInfo::InsertIntoDatabase() const { return Users::InsertRecord(*this); }
 
 void DBUserInfo::UpdateDatabase(bool isScorebarUpdate) {
     (void)isScorebarUpdate;
@@ -79,15 +81,23 @@ void DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
         bonusCoins = top.front().bonous_Coins;
         bonusBucks = top.front().bonous_bucks;
     }
+    // The grant and the new level are one change; the profile in memory follows once both are saved.
+    DBUserInfo next = *this;
+    next.level = resultLevel;
+    next.coins += bonusCoins;
+    next.bucks += bonusBucks;
+    store::Transaction change(store::Connection(store::DatabaseFile::Player));
     if (resultLevel == 3) {
         const int foods = ToInt(ResourceIndex::foodsIndex);
         if (AddResource()) AddResource()(foods, 110, isScoreBarUpdate);
         else ResourcesData::SharedManager()->AddResource(foods, 110, isScoreBarUpdate);
     }
-    level = resultLevel;
-    coins += bonusCoins;
-    bucks += bonusBucks;
-    UpdateDatabase(isScoreBarUpdate);
+    Users::UpdateRecord(next);
+    change.Commit([this, next, isScoreBarUpdate] {
+        *this = next;
+        (void)isScoreBarUpdate;
+        SetExpCurrentAndRemain();
+    });
 }
 
 void DBUserInfo::UpdateLevel(bool isScoreBarUpdate) { (void)isScoreBarUpdate; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 // through UpdateDatabase.
 class DBUserInfo {
 public:
-    int uid = 0;
+    std::int64_t uid = 0;
     store::MaybeText UDID;
     int coins = 0;
     int bucks = 0;
@@ -26,11 +27,11 @@ public:
     static DBUserInfo Create();
     bool Init();
     // The profile stored under `primarykey`; a key with no row gives numbers 0 and texts absent.
-    static DBUserInfo Create(int primarykey);
-    bool Init(int primarykey);
+    static DBUserInfo Create(std::int64_t primarykey);
+    bool Init(std::int64_t primarykey);
 
     // Writes every column but `uid`; returns the key the database assigned (the record's uid is untouched).
-    int InsertIntoDatabase() const;
+    std::int64_t InsertIntoDatabase() const;
     // Overwrites the row with this uid (none: no change), then recomputes the derived fields.
     void UpdateDatabase(bool isScorebarUpdate);
 

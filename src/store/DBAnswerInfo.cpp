@@ -20,7 +20,7 @@ bool DBAnswerInfo::Init() {
 
 void DBAnswerInfo::SetDefaultValue() { Answers::SetDefaultValue(*this); }
 
-std::vector<DBAnswerInfo>& DBAnswerInfo::GetALLAnswersInfo() { return Answers::Cache(); }
+store::CatalogueCache<DBAnswerInfo>& DBAnswerInfo::GetALLAnswersInfo() { return Answers::Cache(); }
 
 std::shared_ptr<DBAnswerInfo> DBAnswerInfo::GetAnswerInfo(int _answer_id) {
     for (DBAnswerInfo& info : GetALLAnswersInfo()) {

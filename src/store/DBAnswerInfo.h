@@ -1,4 +1,5 @@
 #pragma once
+#include "store/CatalogueCache.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     void SetDefaultValue();
 
     // The cache: every row in table order, read once; the same list object on every call.
-    static std::vector<DBAnswerInfo>& GetALLAnswersInfo();
+    static store::CatalogueCache<DBAnswerInfo>& GetALLAnswersInfo();
     // The cached record with that id, or a fresh default record owned by the caller alone.
     static std::shared_ptr<DBAnswerInfo> GetAnswerInfo(int _answer_id);
     // A new list of the cached answers of one question, in cache order; empty when it has none.

@@ -7,7 +7,7 @@ namespace {
 using FighterEvolves = store::Table<fighter_evolve>;
 }  // namespace
 
-std::vector<DBFighterEvolve>& DBFighterEvolve::allFighterEvolve = FighterEvolves::CacheList();
+store::CatalogueCache<DBFighterEvolve>& DBFighterEvolve::allFighterEvolve = FighterEvolves::CacheList();
 
 DBFighterEvolve DBFighterEvolve::Create() {
     DBFighterEvolve evolve;
@@ -28,7 +28,7 @@ bool DBFighterEvolve::Init(int primaryKey) {
     return true;
 }
 
-std::vector<DBFighterEvolve>& DBFighterEvolve::GetAllFighterEvolve() { return FighterEvolves::Cache(); }
+store::CatalogueCache<DBFighterEvolve>& DBFighterEvolve::GetAllFighterEvolve() { return FighterEvolves::Cache(); }
 
 std::shared_ptr<DBFighterEvolve> DBFighterEvolve::Create(int _tier, int _rarity) {
     DBFighterEvolve* candidate = nullptr;

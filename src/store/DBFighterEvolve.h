@@ -1,4 +1,5 @@
 #pragma once
+#include "store/CatalogueCache.h"
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     bool Init(int primaryKey);
 
     // Every row in the order a plain read of the table returns them; the same list on every call.
-    static std::vector<DBFighterEvolve>& GetAllFighterEvolve();
+    static store::CatalogueCache<DBFighterEvolve>& GetAllFighterEvolve();
 
     // The last cached record of this tier and rarity in table order. A hit shares the cache's own record
     // (the pointer does not own it: the cache outlives every caller); a miss is an empty record of the
@@ -43,5 +44,5 @@ public:
     // nothing anybody else sees.
     static std::shared_ptr<DBFighterEvolve> Create(int _tier, int _rarity);
 
-    static std::vector<DBFighterEvolve>& allFighterEvolve;
+    static store::CatalogueCache<DBFighterEvolve>& allFighterEvolve;
 };

@@ -9,7 +9,7 @@ namespace {
 
 using FighterInfos = store::Table<fighter_info>;
 
-DBFighterInfo* FirstWithId(std::vector<DBFighterInfo>& list, int productid) {
+DBFighterInfo* FirstWithId(store::CatalogueCache<DBFighterInfo>& list, int productid) {
     for (DBFighterInfo& info : list)
         if (info.productid == productid) return &info;
     return nullptr;
@@ -17,7 +17,7 @@ DBFighterInfo* FirstWithId(std::vector<DBFighterInfo>& list, int productid) {
 
 }  // namespace
 
-std::vector<DBFighterInfo>& DBFighterInfo::allFighterInfo = FighterInfos::CacheList();
+store::CatalogueCache<DBFighterInfo>& DBFighterInfo::allFighterInfo = FighterInfos::CacheList();
 
 DBFighterInfo DBFighterInfo::Create() {
     DBFighterInfo info;
@@ -43,12 +43,12 @@ bool DBFighterInfo::Init(int _primaryKey) {
 
 void DBFighterInfo::SetDefaultValue() { FighterInfos::SetDefaultValue(*this); }
 
-std::vector<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
-    return FighterInfos::Cache({}, store::Order{"productid"});
+store::CatalogueCache<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
+    return FighterInfos::Cache();
 }
 
 DBFighterInfo* DBFighterInfo::GetFighterInfo(int _productId) {
-    std::vector<DBFighterInfo>& list = GetAllFighterInfo();
+    store::CatalogueCache<DBFighterInfo>& list = GetAllFighterInfo();
     if (DBFighterInfo* found = FirstWithId(list, _productId)) return found;
     return FirstWithId(list, AppDelegate::StartProductId());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "store/CatalogueCache.h"
 #include <string>
 #include <vector>
 
@@ -45,12 +46,12 @@ public:
     void SetDefaultValue();
 
     // Every row by productid ascending; the same list on every call.
-    static std::vector<DBFighterInfo>& GetAllFighterInfo();
+    static store::CatalogueCache<DBFighterInfo>& GetAllFighterInfo();
     // The cached record of the kind, or of the start dragon when the kind has no row. Null only when the
     // start dragon has no row either (a catalogue that cannot start a game).
     static DBFighterInfo* GetFighterInfo(int _productId);
 
     std::string ToString() const;
 
-    static std::vector<DBFighterInfo>& allFighterInfo;
+    static store::CatalogueCache<DBFighterInfo>& allFighterInfo;
 };

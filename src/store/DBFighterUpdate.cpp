@@ -17,9 +17,9 @@ DBFighterUpdate* FirstCached(Matches matches) {
 
 }  // namespace
 
-std::vector<DBFighterUpdate>& DBFighterUpdate::AllFighterUpdate = FighterUpdates::CacheList();
+store::CatalogueCache<DBFighterUpdate>& DBFighterUpdate::AllFighterUpdate = FighterUpdates::CacheList();
 
-void DBFighterUpdate::GetAllFighterUpdate() { FighterUpdates::Cache({}, store::Order{"fighter_update_id"}); }
+void DBFighterUpdate::GetAllFighterUpdate() { FighterUpdates::Cache(); }
 
 DBFighterUpdate* DBFighterUpdate::Create(int _primaryKey) {
     return FirstCached([&](const DBFighterUpdate& u) { return u.fighter_update_id == _primaryKey; });

@@ -1,4 +1,5 @@
 #pragma once
+#include "store/CatalogueCache.h"
 #include <vector>
 
 #include "store/Value.h"
@@ -33,5 +34,5 @@ public:
     // stand-in, so a caller must only ask for pairs the catalogue has.
     static DBFighterUpdate* Create(int _tier, int _rarity);
 
-    static std::vector<DBFighterUpdate>& AllFighterUpdate;
+    static store::CatalogueCache<DBFighterUpdate>& AllFighterUpdate;
 };

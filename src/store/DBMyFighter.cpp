@@ -32,13 +32,13 @@ bool DBMyFighter::Init() {
     return true;
 }
 
-DBMyFighter DBMyFighter::Create(int _primarykey, bool _isMyFighterId) {
+DBMyFighter DBMyFighter::Create(std::int64_t _primarykey, bool _isMyFighterId) {
     DBMyFighter fighter;
     fighter.Init(_primarykey, _isMyFighterId);
     return fighter;
 }
 
-bool DBMyFighter::Init(int _primarykey, bool _isMyFighterId) {
+bool DBMyFighter::Init(std::int64_t _primarykey, bool _isMyFighterId) {
     MyFighters::ReadInto(*this, _isMyFighterId ? "my_fighterid" : "my_productid", _primarykey);
     return true;
 }
@@ -49,14 +49,16 @@ void DBMyFighter::InsertIntoDatabase() { my_fighterid = MyFighters::InsertRecord
 
 void DBMyFighter::UpdateDatabase() const { MyFighters::UpdateRecord(*this); }
 
-void DBMyFighter::DeleteDatabase(int primaryKey) { MyFighters::Delete(primaryKey); }
+void DBMyFighter::DeleteDatabase(std::int64_t primaryKey) { MyFighters::Delete(primaryKey); }
 
 void DBMyFighter::DeleteAllDatabase() { MyFighters::DeleteAll(); }
 
 void DBMyFighter::DeleteOpponentDatabase() {
     const int opponent = static_cast<int>(OwnerShip::opponent);
+    store::Transaction change(MyFighters::Db());
     for (const my_fighter& row : MyFighters::Select({{"ownership", store::Compare::Equal, opponent}}))
         MyFighters::Delete(row.my_fighterid);
+    change.Commit();
 }
 
 std::vector<std::string> DBMyFighter::DumpLines() const { return MyFighters::DumpLines(*this); }

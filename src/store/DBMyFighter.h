@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@ class DBFighterInfo;
 // player file. Read by key and written only by explicit insert, update and delete.
 class DBMyFighter {
 public:
-    int my_fighterid = 0;
-    int my_productid = 0;  // the owned dragon's my_product key; 0 for an opponent
+    std::int64_t my_fighterid = 0;
+    std::int64_t my_productid = 0;  // the owned dragon's my_product key; 0 for an opponent
     int productid = 0;     // the kind (product_info, fighter_info)
     int battleid = 0;
     store::MaybeText fighter_name;
@@ -46,15 +47,15 @@ public:
     bool Init();
     // The row whose my_fighterid (or, with `_isMyFighterId` false, my_productid) is `_primarykey`; with
     // several the last one read wins. No row: numbers 0 and texts absent, no defaults.
-    static DBMyFighter Create(int _primarykey, bool _isMyFighterId);
-    bool Init(int _primarykey, bool _isMyFighterId);
+    static DBMyFighter Create(std::int64_t _primarykey, bool _isMyFighterId);
+    bool Init(std::int64_t _primarykey, bool _isMyFighterId);
     void SetDefaultValue();
 
     // Writes every column but the key; the key the database assigns goes into my_fighterid.
     void InsertIntoDatabase();
     // Overwrites the row with this my_fighterid; no such row, no change.
     void UpdateDatabase() const;
-    static void DeleteDatabase(int primaryKey);
+    static void DeleteDatabase(std::int64_t primaryKey);
     static void DeleteAllDatabase();
     // Deletes every opponent's row, one by one by key; owned fighters stay.
     static void DeleteOpponentDatabase();

@@ -53,13 +53,13 @@ bool DBMyProduct::Init() {
     return true;
 }
 
-DBMyProduct DBMyProduct::Create(int primaryKey) {
+DBMyProduct DBMyProduct::Create(std::int64_t primaryKey) {
     DBMyProduct product;
     product.Init(primaryKey);
     return product;
 }
 
-bool DBMyProduct::Init(int primaryKey) {
+bool DBMyProduct::Init(std::int64_t primaryKey) {
     MyProducts::ReadInto(*this, primaryKey);
     return true;
 }
@@ -70,7 +70,7 @@ void DBMyProduct::InsertIntoDatabase() { my_productid = MyProducts::InsertRecord
 
 void DBMyProduct::UpdateDatabase() const { MyProducts::UpdateRecord(*this); }
 
-void DBMyProduct::DeleteDatabase(int primaryKey) { MyProducts::Delete(primaryKey); }
+void DBMyProduct::DeleteDatabase(std::int64_t primaryKey) { MyProducts::Delete(primaryKey); }
 
 void DBMyProduct::DeleteAllDatabase() { MyProducts::DeleteAll(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 // explicit insert, update and delete; a changed field reaches the file only through those.
 class DBMyProduct {
 public:
-    int my_productid = 0;
+    std::int64_t my_productid = 0;
     int productid = 0;   // species, in the catalogue's product_info
     int screenid = 0;    // 1 for a dragon on show
     store::MaybeText my_name;
@@ -35,15 +36,15 @@ public:
     static DBMyProduct Create();
     bool Init();
     // The dragon stored under `primaryKey`; a key with no row gives numbers 0 and texts absent.
-    static DBMyProduct Create(int primaryKey);
-    bool Init(int primaryKey);
+    static DBMyProduct Create(std::int64_t primaryKey);
+    bool Init(std::int64_t primaryKey);
     void SetDefaultValue();
 
     // Writes every column but the key; my_productid becomes the key the database assigned.
     void InsertIntoDatabase();
     // Overwrites the row with this my_productid; no such row, no change.
     void UpdateDatabase() const;
-    static void DeleteDatabase(int primaryKey);
+    static void DeleteDatabase(std::int64_t primaryKey);
     static void DeleteAllDatabase();
 
     // The cost string of the next level-up; an age outside the list pays 186000 coins.

@@ -51,11 +51,8 @@ bool DBProductInfo::Init(int primaryKey) {
 
 void DBProductInfo::SetDefaultValue() { Products::SetDefaultValue(*this); }
 
-std::vector<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
-    // Levels 0 (retired kinds) and 4 and above (kinds not released yet) never reach the game. Equal levels
-    // keep the table's own order, ascending productid.
-    return Products::Cache({{"level", store::Compare::Greater, 0}, {"level", store::Compare::Less, 4}},
-                           store::Order{"level"});
+store::CatalogueCache<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
+    return Products::Cache();
 }
 
 DBProductInfo& DBProductInfo::GetProductInfo(int _productId) {

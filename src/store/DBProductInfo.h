@@ -1,4 +1,5 @@
 #pragma once
+#include "store/CatalogueCache.h"
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
 
     // The catalogue cache, read on first use; the same list on every call. A catalogue without a species
     // of level 1 to 3 leaves it empty, and the next call reads again.
-    static std::vector<DBProductInfo>& GetAllProductInfo();
+    static store::CatalogueCache<DBProductInfo>& GetAllProductInfo();
     // The cached record of the species; an id the cache lacks (no such row, or a species outside level 1
     // to 3) gives the start dragon's. Throws std::out_of_range when the start dragon is not cached either.
     static DBProductInfo& GetProductInfo(int _productId);

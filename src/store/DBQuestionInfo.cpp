@@ -20,8 +20,8 @@ bool DBQuestionInfo::Init() {
 
 void DBQuestionInfo::SetDefaultValue() { Questions::SetDefaultValue(*this); }
 
-std::vector<DBQuestionInfo>& DBQuestionInfo::GetALLQuestionInfo() {
-    return Questions::Cache({}, store::Order{"question_order"});
+store::CatalogueCache<DBQuestionInfo>& DBQuestionInfo::GetALLQuestionInfo() {
+    return Questions::Cache();
 }
 
 std::shared_ptr<DBQuestionInfo> DBQuestionInfo::GetQuestionInfo(int _question_id) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "store/CatalogueCache.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
 
     // The cache: every row ordered by question_order (equal orders as SQLite returns them, which for this
     // table is by question_id), read once; the same list object on every call.
-    static std::vector<DBQuestionInfo>& GetALLQuestionInfo();
+    static store::CatalogueCache<DBQuestionInfo>& GetALLQuestionInfo();
     // The cached record with that id. An id no row has gives a fresh default record owned by the caller
     // alone (a new one on every call, never added to the cache).
     static std::shared_ptr<DBQuestionInfo> GetQuestionInfo(int _question_id);

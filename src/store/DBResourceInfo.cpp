@@ -26,7 +26,8 @@ bool DBResourceInfo::Init(int primaryKey) {
     return true;
 }
 
-int DBResourceInfo::InsertIntoDatabase() const { return Resources::InsertRecord(*this); }
+// The key column is 32-bit; the table refuses a key that does not fit before this narrows it.
+int DBResourceInfo::InsertIntoDatabase() const { return static_cast<int>(Resources::InsertRecord(*this)); }
 
 void DBResourceInfo::InsertIntoDataBaseByPK() const { Resources::InsertRecord(*this); }
 

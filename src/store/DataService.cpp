@@ -98,6 +98,28 @@ void PlaceAtomically(const std::string& folder, const std::string& target, const
 
 std::string DataService::TemporaryName(const std::string& DatabaseName) { return DatabaseName + ".part"; }
 
+void DataService::MarkReplacement(const std::string& DatabaseName) {
+    const std::string& folder = engine::Application::PersistentDataPath();
+    const std::string marker = fmt::format("{0}/{1}", folder, TemporaryName(DatabaseName));
+    const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) FailWrite("create", marker, errno);
+    const bool flushed = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!flushed) FailWrite("flush", marker, error);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+bool DataService::ReplacementPending(const std::string& DatabaseName) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        fmt::format("{0}/{1}", engine::Application::PersistentDataPath(), TemporaryName(DatabaseName)), ec);
+}
+
 DataService::DataService(const std::string& DatabaseName, bool replaceDBFile) {
     const std::string& folder = engine::Application::PersistentDataPath();
     filepath = fmt::format("{0}/{1}", folder, DatabaseName);

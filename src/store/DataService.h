@@ -24,6 +24,12 @@ public:
     // Name of the temporary file a copy is written to before it is renamed over `DatabaseName`.
     static std::string TemporaryName(const std::string& DatabaseName);
 
+    // A replacement of `DatabaseName` is recorded as begun by its temporary file, which stays until the copy
+    // has been renamed into place. MarkReplacement creates it (before the new version is recorded), and a
+    // start that finds it finishes the copy, whatever the version check says.
+    static void MarkReplacement(const std::string& DatabaseName);
+    static bool ReplacementPending(const std::string& DatabaseName);
+
 private:
     std::unique_ptr<store::Database> _connection;
 };

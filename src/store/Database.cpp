@@ -65,20 +65,43 @@ std::int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowi
 
 int Database::Changes() const { return sqlite3_changes(db_); }
 
-Transaction::Transaction(Database& database) : database_(database) { database_.Execute("BEGIN"); }
+std::function<void()>& Database::WriteHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// A savepoint outside any transaction opens one and its release commits it, so the same two statements serve
+// the outermost guard and the nested ones.
+Transaction::Transaction(Database& database) : database_(database), queuedBefore_(database.afterCommit_.size()) {
+    database_.Execute("SAVEPOINT change");
+    ++database_.transactionDepth_;
+}
 
 Transaction::~Transaction() {
     if (done_) return;
+    --database_.transactionDepth_;
+    database_.afterCommit_.resize(queuedBefore_);
     try {
-        database_.Execute("ROLLBACK");
+        // SQLite may already have rolled the whole transaction back itself (a full disk, an I/O error); then
+        // there is no savepoint left and nothing more to undo.
+        if (!sqlite3_get_autocommit(database_.handle())) {
+            database_.Execute("ROLLBACK TO change");
+            database_.Execute("RELEASE change");
+        }
     } catch (...) {
-        // A failed rollback leaves SQLite to roll back on close; a destructor must not throw.
+        // A destructor must not throw; whatever could not be undone here SQLite rolls back when it closes.
     }
 }
 
-void Transaction::Commit() {
-    database_.Execute("COMMIT");
+void Transaction::Commit(std::function<void()> then) {
+    if (auto& hook = Database::WriteHook()) hook();
+    if (then) database_.afterCommit_.push_back(std::move(then));
+    database_.Execute("RELEASE change");
     done_ = true;
+    if (--database_.transactionDepth_ > 0) return;
+    std::vector<std::function<void()>> work = std::move(database_.afterCommit_);
+    database_.afterCommit_.clear();
+    for (auto& step : work) step();
 }
 
 }  // namespace store

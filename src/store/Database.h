@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/Statement.h"
 
@@ -56,7 +58,15 @@ public:
     // How many distinct texts have been compiled into the cache (the reuse is observable).
     std::size_t CachedStatementCount() const { return cache_.size(); }
 
+    // True while a Transaction on this connection is open.
+    bool InTransaction() const { return transactionDepth_ > 0; }
+
+    // Called before every statement that writes and before every commit, on every connection. Only the
+    // crash trials set it: they end the process there to see what a kill between two writes leaves.
+    static std::function<void()>& WriteHook();
+
 private:
+    friend class Transaction;
     struct Cached {
         std::unique_ptr<Statement> statement;
         bool inUse = false;
@@ -64,20 +74,29 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Cached, std::less<>> cache_;
+    int transactionDepth_ = 0;
+    // Work to do once the outermost transaction has committed; dropped with what it belongs to on rollback.
+    std::vector<std::function<void()>> afterCommit_;
 };
 
-// Groups writes into one transaction; rolls back unless Commit() was called. The game itself writes one
-// statement per change and never uses it; tests and tools that fill many rows do.
+// Makes a change of several rows whole: every write between the constructor and Commit() reaches the file
+// together or not at all, and the guard rolls back unless Commit() was called (an exception, a failed write).
+// Guards nest: an inner one is a savepoint of the outer, and only the outermost commit reaches the file.
+//
+// What the change does to the game's memory is handed to Commit() and runs once the outermost transaction has
+// committed, so a failed write leaves the memory as it leaves the file. Without an open outer transaction that
+// is at once.
 class Transaction {
 public:
     explicit Transaction(Database& database);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    void Commit();
+    void Commit(std::function<void()> then = {});
 
 private:
     Database& database_;
+    std::size_t queuedBefore_;
     bool done_ = false;
 };
 

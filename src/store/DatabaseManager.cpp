@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "startup/AppDelegate.h"
 #include "store/DatabaseFile.h"
@@ -35,8 +36,13 @@ std::unique_ptr<DatabaseManager> DatabaseManager::Create(bool replaceDBFile) {
 bool DatabaseManager::Init(bool replaceDBFile) {
     if (!Instance) Instance = this;
     try {
-        const char* catalogue = AppDelegate::GetDomainType() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
-        dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile);
+        const std::string catalogue = CatalogueName();
+        // An upgrade that was cut off mid-copy is finished now: its version is recorded already, so the
+        // version check of this start cannot ask for it again.
+        const bool unfinished = DataService::ReplacementPending(catalogue);
+        if (unfinished && !replaceDBFile)
+            engine::Log::Info("The catalogue copy of an earlier start did not finish; it is copied again");
+        dataServiceLocal = std::make_unique<DataService>(catalogue, replaceDBFile || unfinished);
         databaseBinary = &dataServiceLocal->connection();
         dataService = std::make_unique<DataService>("scores.sqlite", false);
         databaseDocument = &dataService->connection();
@@ -46,6 +52,10 @@ bool DatabaseManager::Init(bool replaceDBFile) {
         throw;
     }
     return true;
+}
+
+std::string DatabaseManager::CatalogueName() {
+    return AppDelegate::GetDomainType() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
 }
 
 void DatabaseManager::CloseConnections() {

@@ -17,6 +17,9 @@ public:
     // The instance sharedManager() hands out, or null before the first call.
     static DatabaseManager* Instance;
 
+    // "scores-A.sqlite" or "scores-B.sqlite", by the domain.
+    static std::string CatalogueName();
+
     store::Database* databaseBinary = nullptr;    // the catalogue file
     store::Database* databaseDocument = nullptr;  // the player file
     std::unique_ptr<DataService> dataServiceLocal;

@@ -1,12 +1,14 @@
 #pragma once
-#include <stdexcept>
 #include <string>
+
+#include "engine/FatalError.h"
 
 namespace store {
 
 // Every failure of the SQLite library, carrying what is needed to find it again: SQLite's result code and
-// message, the database file, and the statement that was running (empty when none was).
-class SqliteError : public std::runtime_error {
+// message, the database file, and the statement that was running (empty when none was). The game cannot go on
+// from one: its save would no longer match what it shows, so the front-end stops with the message.
+class SqliteError : public engine::FatalError {
 public:
     SqliteError(int code, std::string message, std::string file, std::string statement);
 

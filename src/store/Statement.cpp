@@ -63,6 +63,8 @@ void Statement::BindNull(int index) {
 }
 
 bool Statement::Step() {
+    if (!sqlite3_stmt_readonly(stmt_))
+        if (auto& hook = Database::WriteHook()) hook();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -88,6 +90,14 @@ std::string Statement::ColumnName(int column) const {
 bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 int Statement::ColumnInt(int column) const { return sqlite3_column_int(stmt_, column); }
+
+bool Statement::ReadInteger(int column, std::int64_t& value) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_INTEGER: value = sqlite3_column_int64(stmt_, column); return true;
+        case SQLITE_NULL: value = 0; return true;
+        default: return false;
+    }
+}
 
 std::int64_t Statement::ColumnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
 

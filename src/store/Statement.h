@@ -39,8 +39,11 @@ public:
     int ColumnCount() const;
     std::string ColumnName(int column) const;
     bool IsNull(int column) const;
-    // 32-bit as the game's columns are; a wider stored value is cut as the platform's mapper did.
+    // The value as SQLite converts it; ReadInteger is the checked read.
     int ColumnInt(int column) const;
+    // True and the value for an integer (NULL reads as 0); false for text, a real or a blob, which an
+    // integer column must not hold.
+    bool ReadInteger(int column, std::int64_t& value) const;
     std::int64_t ColumnInt64(int column) const;
     MaybeText ColumnText(int column) const;
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +14,8 @@
 
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
+#include "store/BadColumnValue.h"
+#include "store/CatalogueCache.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/SqlLiteral.h"
@@ -28,13 +33,20 @@ struct Field {
     int Record::*recordInt = nullptr;
     MaybeText Row::*rowText = nullptr;
     MaybeText Record::*recordText = nullptr;
+    // Keys the player file hands out, and the columns that refer to them, are 64-bit as SQLite's row ids are.
+    std::int64_t Row::*rowWide = nullptr;
+    std::int64_t Record::*recordWide = nullptr;
 
     static constexpr Field Int(std::string_view column, int Row::*row, int Record::*record, std::string_view label = {}) {
-        return Field{column, label.empty() ? column : label, row, record, nullptr, nullptr};
+        return Field{column, label.empty() ? column : label, row, record, nullptr, nullptr, nullptr, nullptr};
+    }
+    static constexpr Field Int(std::string_view column, std::int64_t Row::*row, std::int64_t Record::*record,
+                               std::string_view label = {}) {
+        return Field{column, label.empty() ? column : label, nullptr, nullptr, nullptr, nullptr, row, record};
     }
     static constexpr Field Text(std::string_view column, MaybeText Row::*row, MaybeText Record::*record,
                                 std::string_view label = {}) {
-        return Field{column, label.empty() ? column : label, nullptr, nullptr, row, record};
+        return Field{column, label.empty() ? column : label, nullptr, nullptr, row, record, nullptr, nullptr};
     }
     // Tables without a record class of their own use the row as the record.
     static constexpr Field Int(std::string_view column, int Row::*row)
@@ -48,6 +60,24 @@ struct Field {
         return Text(column, row, row);
     }
     constexpr bool isText() const { return rowText != nullptr; }
+    constexpr bool isWide() const { return rowWide != nullptr; }
+
+    std::int64_t IntOf(const Row& row) const { return isWide() ? row.*rowWide : row.*rowInt; }
+    std::int64_t IntOf(const Record& record) const
+        requires(!std::same_as<Row, Record>)
+    {
+        return isWide() ? record.*recordWide : record.*recordInt;
+    }
+    void CopyToRecord(const Row& row, Record& record) const {
+        if (isText()) record.*recordText = row.*rowText;
+        else if (isWide()) record.*recordWide = row.*rowWide;
+        else record.*recordInt = row.*rowInt;
+    }
+    void CopyToRow(const Record& record, Row& row) const {
+        if (isText()) row.*rowText = record.*recordText;
+        else if (isWide()) row.*rowWide = record.*recordWide;
+        else row.*rowInt = record.*recordInt;
+    }
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
@@ -56,7 +86,7 @@ enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 struct Condition {
     std::string_view column;
     Compare compare = Compare::Equal;
-    int value = 0;
+    std::int64_t value = 0;
 };
 
 struct Order {
@@ -95,6 +125,10 @@ public:
     // Rows meeting every condition, optionally ordered by one column.
     static std::vector<Row> Select(std::initializer_list<Condition> where, std::optional<Order> order = std::nullopt,
                                    Database& db = Db()) {
+        return SelectSpan(std::span<const Condition>(where.begin(), where.size()), order, db);
+    }
+    static std::vector<Row> SelectSpan(std::span<const Condition> where, std::optional<Order> order = std::nullopt,
+                                       Database& db = Db()) {
         // Built once, as the insert and update texts are; reads by key run on every profile read.
         static const std::string prefix = SelectPrefix();
         std::string sql = prefix;
@@ -134,13 +168,21 @@ public:
     // --- writes (one statement each) ---------------------------------------------------------------
 
     // Writes every column but the key; the database assigns the key, which the row learns and returns.
-    static int Insert(Row& row, Database& db = Db()) {
+    // A key the key column cannot hold is refused, not wrapped: the row would be lost to every later update.
+    static std::int64_t Insert(Row& row, Database& db = Db()) {
         static const std::string sql = InsertSql();
         auto statement = db.Prepare(sql);
         for (std::size_t k = 1; k < fields.size(); ++k) BindRowField(*statement, static_cast<int>(k), row, fields[k]);
         statement->Step();
-        const int key = static_cast<int>(db.LastInsertRowId());
-        row.*fields[0].rowInt = key;
+        const std::int64_t key = db.LastInsertRowId();
+        if (fields[0].isWide()) {
+            row.*fields[0].rowWide = key;
+        } else {
+            if (!Fits32(key))
+                throw BadColumnValue(std::string(name), std::string(fields[0].column), key,
+                                     "the new row's key does not fit the 32-bit key column");
+            row.*fields[0].rowInt = static_cast<int>(key);
+        }
         return key;
     }
 
@@ -149,11 +191,11 @@ public:
         static const std::string sql = UpdateSql();
         auto statement = db.Prepare(sql);
         for (std::size_t k = 1; k < fields.size(); ++k) BindRowField(*statement, static_cast<int>(k), row, fields[k]);
-        statement->Bind(static_cast<int>(fields.size()), row.*fields[0].rowInt);
+        statement->Bind(static_cast<int>(fields.size()), fields[0].IntOf(row));
         statement->Step();
     }
 
-    static void Delete(int key, Database& db = Db()) {
+    static void Delete(std::int64_t key, Database& db = Db()) {
         static const std::string sql = "DELETE FROM " + std::string(name) + " WHERE " +
                                        std::string(fields[0].column) + " = ?";
         auto statement = db.Prepare(sql);
@@ -170,10 +212,7 @@ public:
     // --- row and record ------------------------------------------------------------------------------
 
     static void CopyToRecord(const Row& row, Record& record) {
-        for (const FieldType& f : fields) {
-            if (f.isText()) record.*f.recordText = row.*f.rowText;
-            else record.*f.recordInt = row.*f.rowInt;
-        }
+        for (const FieldType& f : fields) f.CopyToRecord(row, record);
     }
     static Record ToRecord(const Row& row) {
         Record record{};
@@ -181,10 +220,7 @@ public:
         return record;
     }
     static void CopyFromRecord(const Record& record, Row& row) {
-        for (const FieldType& f : fields) {
-            if (f.isText()) row.*f.rowText = record.*f.recordText;
-            else row.*f.rowInt = record.*f.recordInt;
-        }
+        for (const FieldType& f : fields) f.CopyToRow(record, row);
     }
     static Row FromRecord(const Record& record) {
         Row row{};
@@ -192,19 +228,21 @@ public:
         return row;
     }
 
-    static int KeyOf(const Record& record) { return record.*fields[0].recordInt; }
+    static std::int64_t KeyOf(const Record& record) {
+        return fields[0].isWide() ? record.*fields[0].recordWide : record.*fields[0].recordInt;
+    }
 
     // The read by key of player records: every row whose `column` equals `value` is copied into the
     // record in the order read, so the last one wins. No row leaves the record as it was.
-    static void ReadInto(Record& record, std::string_view column, int value, Database& db = Db()) {
+    static void ReadInto(Record& record, std::string_view column, std::int64_t value, Database& db = Db()) {
         for (const Row& row : Select({Condition{column, Compare::Equal, value}}, std::nullopt, db))
             CopyToRecord(row, record);
     }
-    static void ReadInto(Record& record, int key, Database& db = Db()) {
+    static void ReadInto(Record& record, std::int64_t key, Database& db = Db()) {
         ReadInto(record, fields[0].column, key, db);
     }
 
-    static int InsertRecord(const Record& record, Database& db = Db()) {
+    static std::int64_t InsertRecord(const Record& record, Database& db = Db()) {
         Row row = FromRecord(record);
         return Insert(row, db);
     }
@@ -214,6 +252,7 @@ public:
     static void SetDefaultValue(Record& record) {
         for (const FieldType& f : fields) {
             if (f.isText()) record.*f.recordText = std::string("0");
+            else if (f.isWide()) record.*f.recordWide = 0;
             else record.*f.recordInt = 0;
         }
     }
@@ -243,28 +282,39 @@ public:
 
     static std::string ValueText(const Record& record, const FieldType& f) {
         if (f.isText()) return (record.*f.recordText).value_or(std::string());
+        if (f.isWide()) return std::to_string(record.*f.recordWide);
         return std::to_string(record.*f.recordInt);
     }
 
     // --- the catalogue family --------------------------------------------------------------------------
 
-    // The process-wide cache of this table's records: filled from the selection when empty, returned
-    // itself (the same list every call). A selection with no rows leaves it empty, to be read again.
-    static std::vector<Record>& Cache(std::initializer_list<Condition> where = {},
-                                      std::optional<Order> order = std::nullopt) {
-        std::vector<Record>& list = CacheList();
+    // The process-wide cache of this table's records: filled from the table's own selection (the row class's
+    // cacheWhere and cacheOrder, when it has them) when empty, returned itself (the same list every call). A
+    // selection with no rows leaves it empty, to be read again. Records never move once cached: whoever holds
+    // one keeps it, whatever is added later.
+    static CatalogueCache<Record>& Cache() {
+        CatalogueCache<Record>& list = CacheList();
         if (list.empty()) {
-            for (const Row& row : Select(where, order)) list.push_back(ToRecord(row));
+            for (const Row& row : SelectSpan(CacheWhere(), CacheOrder())) list.push_back(ToRecord(row));
         }
         return list;
     }
 
     // The list itself, without filling it; empty again after engine::ProcessState::ResetAll (tests).
-    static std::vector<Record>& CacheList() {
+    static CatalogueCache<Record>& CacheList() {
         // Never cleared while the game runs; the reset lets each test start from an empty cache.
-        static std::vector<Record> list;
+        static CatalogueCache<Record> list;
         static engine::ResetHook reset([] { list.clear(); });
         return list;
+    }
+
+    static constexpr std::span<const Condition> CacheWhere() {
+        if constexpr (requires { Row::cacheWhere; }) return Row::cacheWhere;
+        else return {};
+    }
+    static constexpr std::optional<Order> CacheOrder() {
+        if constexpr (requires { Row::cacheOrder; }) return Row::cacheOrder;
+        else return std::nullopt;
     }
 
     // Checks a column name against the description, so only the table's own names reach SQL text.
@@ -314,7 +364,11 @@ private:
     }
     static void BindRowField(Statement& statement, int index, const Row& row, const FieldType& f) {
         if (f.isText()) statement.Bind(index, row.*f.rowText);
+        else if (f.isWide()) statement.Bind(index, row.*f.rowWide);
         else statement.Bind(index, row.*f.rowInt);
+    }
+    static bool Fits32(std::int64_t value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     }
     static std::vector<Row> ReadRows(Statement& statement) {
         std::vector<Row> rows;
@@ -329,12 +383,29 @@ private:
                 }
             }
             Row row{};
+            const FieldType* bad = nullptr;
+            const char* problem = nullptr;
             for (std::size_t c = 0; c < fieldOfColumn.size(); ++c) {
                 if (fieldOfColumn[c] < 0) continue;
                 const FieldType& f = fields[static_cast<std::size_t>(fieldOfColumn[c])];
-                if (f.isText()) row.*f.rowText = statement.ColumnText(static_cast<int>(c));
-                else row.*f.rowInt = statement.ColumnInt(static_cast<int>(c));
+                const int column = static_cast<int>(c);
+                if (f.isText()) {
+                    row.*f.rowText = statement.ColumnText(column);
+                    continue;
+                }
+                std::int64_t value = 0;
+                if (!statement.ReadInteger(column, value)) {
+                    if (!bad) bad = &f, problem = "holds a value that is not an integer";
+                } else if (f.isWide()) {
+                    row.*f.rowWide = value;
+                } else if (!Fits32(value)) {
+                    if (!bad) bad = &f, problem = "holds a number outside 32 bits";
+                } else {
+                    row.*f.rowInt = static_cast<int>(value);
+                }
             }
+            // Named by its key, which is read whatever the bad column's place in the query.
+            if (bad) throw BadColumnValue(std::string(name), std::string(bad->column), fields[0].IntOf(row), problem);
             rows.push_back(std::move(row));
         }
         return rows;

@@ -41,6 +41,7 @@ struct fighter_info {
 
     using Record = DBFighterInfo;
     static constexpr std::string_view tableName = "fighter_info";
+    static constexpr store::Order cacheOrder{"productid"};
     static constexpr store::DatabaseFile file = store::DatabaseFile::Catalogue;
     static constexpr auto Fields() {
         using F = store::Field<fighter_info, DBFighterInfo>;

@@ -31,6 +31,7 @@ struct fighter_update {
 
     using Record = DBFighterUpdate;
     static constexpr std::string_view tableName = "fighter_update";
+    static constexpr store::Order cacheOrder{"fighter_update_id"};
     static constexpr store::DatabaseFile file = store::DatabaseFile::Catalogue;
     static constexpr auto Fields() {
         using F = store::Field<fighter_update, DBFighterUpdate>;

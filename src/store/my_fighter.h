@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "store/DBMyFighter.h"
@@ -8,8 +9,8 @@
 
 // Row class of the player's fighters.
 struct my_fighter {
-    int my_fighterid = 0;
-    int my_productid = 0;
+    std::int64_t my_fighterid = 0;
+    std::int64_t my_productid = 0;
     int productid = 0;
     int battleid = 0;
     store::MaybeText fighter_name;

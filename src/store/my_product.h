@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "store/DBMyProduct.h"
@@ -8,7 +9,7 @@
 
 // Row class of the player's owned dragons.
 struct my_product {
-    int my_productid = 0;
+    std::int64_t my_productid = 0;
     int productid = 0;
     int screenid = 0;
     store::MaybeText my_name;

@@ -38,6 +38,11 @@ struct product_info {
 
     using Record = DBProductInfo;
     static constexpr std::string_view tableName = "product_info";
+    // The game's catalogue: levels 0 (retired kinds) and 4 and above (kinds not released yet) never reach it.
+    // Equal levels keep the table's own order, ascending productid.
+    static constexpr std::array<store::Condition, 2> cacheWhere{
+        store::Condition{"level", store::Compare::Greater, 0}, store::Condition{"level", store::Compare::Less, 4}};
+    static constexpr store::Order cacheOrder{"level"};
     static constexpr store::DatabaseFile file = store::DatabaseFile::Catalogue;
     static constexpr auto Fields() {
         using F = store::Field<product_info, DBProductInfo>;

@@ -29,6 +29,7 @@ struct questions {
 
     using Record = DBQuestionInfo;
     static constexpr std::string_view tableName = "questions";
+    static constexpr store::Order cacheOrder{"question_order"};
     static constexpr store::DatabaseFile file = store::DatabaseFile::Catalogue;
     static constexpr auto Fields() {
         using F = store::Field<questions, DBQuestionInfo>;

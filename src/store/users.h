@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "startup/DBUserInfo.h"
@@ -8,7 +9,7 @@
 
 // Row class of the player profile table.
 struct users {
-    int uid = 0;
+    std::int64_t uid = 0;
     store::MaybeText UDID;
     int coins = 0;
     int bucks = 0;

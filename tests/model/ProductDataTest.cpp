@@ -336,9 +336,9 @@ TEST_F(ProductDataTest, OpponentsAreFighterRowsOnlyAndAllAreListedWhateverTheBat
     EXPECT_EQ(RawQuery(player, "SELECT COUNT(*) FROM my_product").at(0)[0], "0");
     StoreDragon(2358, 20, "8101-1,8102-0,8103-0");  // an owned fighter is no opponent
 
-    std::vector<int> listed;
+    std::vector<std::int64_t> listed;
     for (const auto& d : ProductData::GetOpponentFighterList(99)) listed.push_back(d->myFighter.my_fighterid);
-    EXPECT_EQ(listed, (std::vector<int>{one->myFighter.my_fighterid, two->myFighter.my_fighterid}));
+    EXPECT_EQ(listed, (std::vector<std::int64_t>{one->myFighter.my_fighterid, two->myFighter.my_fighterid}));
     EXPECT_TRUE(app->allProductData.empty());
 
     // A kind that is in no catalogue table falls back to the start dragon, which fights.

@@ -7,9 +7,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ProcessState.h"
+#include "startup/AppDelegate.h"
 #include "store/BadDatabaseFile.h"
 #include "store/DataService.h"
 #include "store/DatabaseFile.h"
@@ -308,12 +311,62 @@ TEST_F(DatabaseFilesTest, ProcessKilledWhilePlacingNeverLeavesAPartialFileUnderT
             EXPECT_FALSE(fs::exists(Catalogue()));
         }
 
-        // The next start finishes the job.
+        // The next start finishes the job, though its version check no longer asks for a copy.
         Restart();
-        DatabaseManager::sharedManager(true);
+        DatabaseManager::sharedManager(false);
         EXPECT_EQ(ReadBytes(Catalogue()), packagedBytes);
         EXPECT_FALSE(fs::exists(part));
     }
+}
+
+// The whole upgrade as the game starts: the version check records the new version, the copy is killed by
+// the file size limit, and the next start of the same version (whose check answers no) finishes it.
+TEST_F(DatabaseFilesTest, AnUpgradeKilledMidCopyIsFinishedByTheNextStart) {
+    const std::string packagedBytes = ReadBytes(Packaged("scores-A.sqlite"));
+    const std::string part = folder.File(DataService::TemporaryName("scores-A.sqlite"));
+    engine::Application::SetVersionOverride("1.5");
+    engine::GameObject::Create("AppDelegate")->AddComponent<AppDelegate>();
+    ASSERT_NE(DatabaseManager::Instance, nullptr);
+    Restart();
+    MarkInstalledCatalogue();
+    const std::string old = ReadBytes(Catalogue());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit size{static_cast<rlim_t>(packagedBytes.size() / 2), static_cast<rlim_t>(packagedBytes.size() / 2)};
+        rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        engine::Application::SetVersionOverride("1.6");
+        try {
+            engine::GameObject::Create("AppDelegate")->AddComponent<AppDelegate>();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy finished despite the limit";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_TRUE(ReadBytes(Catalogue()) == old) << "the installed catalogue was changed";
+    EXPECT_TRUE(fs::exists(part));
+
+    Restart();
+    engine::Application::SetVersionOverride("1.6");
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("DBversion", 0.0f), 1.6f);
+    engine::GameObject::Create("AppDelegate")->AddComponent<AppDelegate>();
+    ASSERT_NE(DatabaseManager::Instance, nullptr);
+    EXPECT_EQ(copyLines, std::vector<std::string>{kCopied + Catalogue()});
+    EXPECT_EQ(ReadBytes(Catalogue()), packagedBytes);
+    EXPECT_FALSE(fs::exists(part));
+
+    // Done once: the start after that copies nothing.
+    Restart();
+    engine::Application::SetVersionOverride("1.6");
+    engine::GameObject::Create("AppDelegate")->AddComponent<AppDelegate>();
+    EXPECT_TRUE(copyLines.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "store/CatalogueCache.h"
 #include "store/DBFighterEvolve.h"
 #include "store/DBFighterInfo.h"
 #include "store/DBFighterUpdate.h"
@@ -35,7 +36,7 @@ RawRow Raw(const DBFighterUpdate& u) {
             N(u.speed), u.c1, u.c2, u.c3, u.c4, u.c5, u.c6, u.c7, u.c8, u.c9};
 }
 template <class Record>
-std::vector<RawRow> Raw(const std::vector<Record>& records) {
+std::vector<RawRow> Raw(const store::CatalogueCache<Record>& records) {
     std::vector<RawRow> rows;
     for (const Record& r : records) rows.push_back(Raw(r));
     return rows;

@@ -71,7 +71,7 @@ TEST_F(MyProductTest, InsertWritesEveryColumnAndGivesTheRecordTheDatabasesKey) {
 
     struct Case {
         const char* label;
-        int givenKey;
+        std::int64_t givenKey;
     };
     for (const Case& c : {Case{"no key", 0}, Case{"key of an existing row", first.my_productid}, Case{"unused key", 999}}) {
         SCOPED_TRACE(c.label);

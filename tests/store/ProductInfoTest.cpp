@@ -34,7 +34,7 @@ RawRow InColumnOrder(const DBProductInfo& p) {
             p.c7,                p.c8,                 p.c9};
 }
 
-std::vector<int> Ids(const std::vector<DBProductInfo>& list) {
+std::vector<int> Ids(const store::CatalogueCache<DBProductInfo>& list) {
     std::vector<int> ids;
     for (const DBProductInfo& p : list) ids.push_back(p.productid);
     return ids;
@@ -79,7 +79,7 @@ TEST_F(ProductInfoTest, CacheHoldsTheShownKindsInLevelThenIdOrderWithEveryColumn
     Change("INSERT INTO product_info (productid, level, elementid, product_name, description, c5, c9)"
            " VALUES (2410, 2, 3, NULL, '', NULL, NULL)");
 
-    const std::vector<DBProductInfo>& cache = DBProductInfo::GetAllProductInfo();
+    const store::CatalogueCache<DBProductInfo>& cache = DBProductInfo::GetAllProductInfo();
     EXPECT_EQ(Ids(cache), ShownWhere("", {}));
     ASSERT_FALSE(cache.empty());
     EXPECT_EQ(cache.front().productid, 2358);
@@ -108,7 +108,7 @@ TEST_F(ProductInfoTest, CacheHoldsTheShownKindsInLevelThenIdOrderWithEveryColumn
 }
 
 TEST_F(ProductInfoTest, LookUpGivesTheCachedRecordAndTheStartDragonForAnyIdTheCacheLacks) {
-    std::vector<DBProductInfo>& cache = DBProductInfo::GetAllProductInfo();
+    store::CatalogueCache<DBProductInfo>& cache = DBProductInfo::GetAllProductInfo();
     DBProductInfo* start = &DBProductInfo::GetProductInfo(2358);
     EXPECT_EQ(start->productid, 2358);
 
@@ -147,13 +147,13 @@ TEST_F(ProductInfoTest, CatalogueWithoutTheStartDragonRefusesTheFallbackButServe
 
 TEST_F(ProductInfoTest, ACatalogueWithNothingToShowIsReadAgainOnTheNextCall) {
     Change("UPDATE product_info SET level = 0");
-    std::vector<DBProductInfo>* first = &DBProductInfo::GetAllProductInfo();
+    store::CatalogueCache<DBProductInfo>* first = &DBProductInfo::GetAllProductInfo();
     EXPECT_TRUE(first->empty());
     EXPECT_THROW(DBProductInfo::GetProductInfo(2358), std::out_of_range);
 
     Change("UPDATE product_info SET level = 3 WHERE productid = 2361");
     Change("UPDATE product_info SET level = 1 WHERE productid = 2364");
-    std::vector<DBProductInfo>* second = &DBProductInfo::GetAllProductInfo();
+    store::CatalogueCache<DBProductInfo>* second = &DBProductInfo::GetAllProductInfo();
     EXPECT_EQ(second, first);
     EXPECT_EQ(Ids(*second), (std::vector<int>{2364, 2361}));
 

@@ -30,7 +30,7 @@ RawRow AsRaw(const DBAnswerInfo& a) {
             a.ext1, a.ext2, a.ext3, a.ext4, a.ext5, a.ext6, a.ext7, a.ext8, a.ext9};
 }
 template <class Record>
-std::vector<RawRow> AsRaw(const std::vector<Record>& records) {
+std::vector<RawRow> AsRaw(const store::CatalogueCache<Record>& records) {
     std::vector<RawRow> out;
     for (const Record& r : records) out.push_back(AsRaw(r));
     return out;
@@ -88,7 +88,7 @@ TEST_F(QuestionAnswerTablesTest, ShippedBankLoadsEveryRowColumnForColumnInItsOrd
 
 TEST_F(QuestionAnswerTablesTest, QuestionsComeByOrderThenKeyWithDisabledOnesAndSpareColumnsUnderTheirNames) {
     UseSmallBank();
-    const std::vector<DBQuestionInfo>& all = DBQuestionInfo::GetALLQuestionInfo();
+    const store::CatalogueCache<DBQuestionInfo>& all = DBQuestionInfo::GetALLQuestionInfo();
     std::vector<int> ids;
     for (const DBQuestionInfo& q : all) ids.push_back(q.question_id);
     EXPECT_EQ(ids, (std::vector<int>{20, 10, 30, 5}));
@@ -107,14 +107,14 @@ TEST_F(QuestionAnswerTablesTest, QuestionsComeByOrderThenKeyWithDisabledOnesAndS
 
 TEST_F(QuestionAnswerTablesTest, LookUpsHandOutTheCachedRecordsThemselves) {
     UseSmallBank();
-    std::vector<DBQuestionInfo>& questionCache = DBQuestionInfo::GetALLQuestionInfo();
+    store::CatalogueCache<DBQuestionInfo>& questionCache = DBQuestionInfo::GetALLQuestionInfo();
     EXPECT_EQ(&DBQuestionInfo::GetALLQuestionInfo(), &questionCache);
     DBQuestionInfo* thirty = DBQuestionInfo::GetQuestionInfo(30).get();
     EXPECT_EQ(thirty, &questionCache[2]);
     thirty->question = "changed";
     EXPECT_EQ(DBQuestionInfo::GetQuestionInfo(30)->question, "changed");
 
-    std::vector<DBAnswerInfo>& answerCache = DBAnswerInfo::GetALLAnswersInfo();
+    store::CatalogueCache<DBAnswerInfo>& answerCache = DBAnswerInfo::GetALLAnswersInfo();
     EXPECT_EQ(&DBAnswerInfo::GetALLAnswersInfo(), &answerCache);
     EXPECT_EQ(DBAnswerInfo::GetAnswerInfo(3).get(), &answerCache[2]);
 
@@ -130,9 +130,10 @@ TEST_F(QuestionAnswerTablesTest, AnswerListsHoldTheCachedAnswersOfOneQuestionInT
     const std::vector<DBAnswerInfo*> first = DBAnswerInfo::GetAnswerListForQuestion(10);
     EXPECT_EQ(AnswerIds(first), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(DBAnswerInfo::GetAnswerListForQuestion(10), first);  // a new list of the same objects
-    std::vector<DBAnswerInfo>& cache = DBAnswerInfo::GetALLAnswersInfo();
+    store::CatalogueCache<DBAnswerInfo>& cache = DBAnswerInfo::GetALLAnswersInfo();
     for (const DBAnswerInfo* a : first)
-        EXPECT_TRUE(a >= cache.data() && a < cache.data() + cache.size()) << a->answer_id;
+        EXPECT_TRUE(std::any_of(cache.begin(), cache.end(), [a](const DBAnswerInfo& c) { return &c == a; }))
+            << a->answer_id;
 
     EXPECT_EQ(AnswerIds(DBAnswerInfo::GetAnswerListForQuestion(30)), std::vector<int>{2});
     EXPECT_TRUE(DBAnswerInfo::GetAnswerListForQuestion(20).empty());

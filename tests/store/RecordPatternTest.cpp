@@ -35,6 +35,8 @@ struct charms {
 
     using Record = DBCharm;
     static constexpr std::string_view tableName = "charms";
+    static constexpr std::array<store::Condition, 1> cacheWhere{store::Condition{"power", store::Compare::Greater, 0}};
+    static constexpr store::Order cacheOrder{"power"};
     static constexpr store::DatabaseFile file = store::DatabaseFile::Catalogue;
     static constexpr auto Fields() {
         using F = store::Field<charms, DBCharm>;
@@ -131,9 +133,9 @@ TEST_F(RecordPatternTest, ReadByKeyGivesTheRowOrZerosAndAbsentTexts) {
 
     const DBUserInfo missing = DBUserInfo::Create(key + 100);
     EXPECT_EQ(missing.UDID, std::nullopt);
-    EXPECT_EQ((std::vector<int>{missing.uid, missing.coins, missing.bucks, missing.experience, missing.active_screenid,
+    EXPECT_EQ((std::vector<std::int64_t>{missing.uid, missing.coins, missing.bucks, missing.experience, missing.active_screenid,
                                 missing.level, missing.last_visited}),
-              std::vector<int>(7, 0));
+              std::vector<std::int64_t>(7, 0));
 
     // Absent, empty and "0" texts are three different values and come back as they went in.
     for (const MaybeText& udid : {MaybeText{}, MaybeText{""}, MaybeText{"0"}}) {
@@ -220,21 +222,22 @@ TEST_F(RecordPatternTest, SelectionsBindTheirValuesAndOrder) {
 }
 
 TEST_F(RecordPatternTest, CatalogueCacheIsOneListFilledOnceAndShared) {
-    auto byPower = [] { return &Charms::Cache({{"power", Compare::Greater, 0}}, store::Order{"power"}); };
+    // The selection is the table's own, whoever fills the cache first.
+    auto byPower = [] { return &Charms::Cache(); };
 
     // No rows: stays empty and is read again next time.
     EXPECT_TRUE(byPower()->empty());
     AddCharm(5, "acorn");
     AddCharm(0, "pebble");  // outside the selection
     AddCharm(2, "feather");
-    std::vector<DBCharm>* first = byPower();
+    store::CatalogueCache<DBCharm>* first = byPower();
     ASSERT_EQ(first->size(), 2u);
     EXPECT_EQ((*first)[0].charm_name, "feather");
     EXPECT_EQ((*first)[1].charm_name, "acorn");
 
     // Later rows do not reach a filled cache; every caller gets the same list and sees others' changes.
     AddCharm(9, "horseshoe");
-    std::vector<DBCharm>* second = byPower();
+    store::CatalogueCache<DBCharm>* second = byPower();
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->size(), 2u);
     (*first)[0].power = 42;
@@ -242,6 +245,17 @@ TEST_F(RecordPatternTest, CatalogueCacheIsOneListFilledOnceAndShared) {
 
     engine::ProcessState::ResetAll();
     EXPECT_TRUE(Charms::CacheList().empty());
+}
+
+TEST_F(RecordPatternTest, ARecordTakenFromTheCacheStaysThatRecordWhileTheCacheGrows) {
+    AddCharm(5, "acorn");
+    DBCharm& held = Charms::Cache().front();
+    const DBCharm* where = &held;
+    for (int k = 0; k < 5000; ++k) Charms::CacheList().push_back(DBCharm{k + 100, std::string("grown"), k, {}, {}});
+    EXPECT_EQ(&Charms::CacheList().front(), where);
+    EXPECT_EQ(held.charm_name, "acorn");
+    held.power = 77;
+    EXPECT_EQ(Charms::Cache().front().power, 77);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -20,7 +21,7 @@ using RawRow = std::vector<std::optional<std::string>>;
 // Reads a file with SQLite directly, on a connection of its own, so what the store wrote is checked
 // without going through the store's own mapping. `values` are bound to the query's parameters in order.
 inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& sql,
-                                    std::initializer_list<int> values = {}) {
+                                    std::initializer_list<std::int64_t> values = {}) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -33,7 +34,7 @@ inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& 
         throw std::runtime_error(message);
     }
     int index = 1;
-    for (int value : values) sqlite3_bind_int(st, index++, value);
+    for (std::int64_t value : values) sqlite3_bind_int64(st, index++, value);
     std::vector<RawRow> rows;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -50,6 +51,21 @@ inline std::vector<RawRow> RawQuery(const std::string& path, const std::string& 
     sqlite3_close(db);
     if (!message.empty()) throw std::runtime_error(message + " in " + path);
     return rows;
+}
+
+// Changes a file with SQLite directly, as damage or an older version of the game would have left it.
+inline void RawExec(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path);
+    }
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error(message + " running " + sql);
 }
 
 inline std::string ReadBytes(const std::string& path) {
