@@ -5,7 +5,7 @@
 //   - every owned dragon (my_product) has exactly one owned fighter row (my_fighter) of the same kind, and
 //     no owned fighter row lacks its dragon;
 //   - no dragon's my_level went backwards, nor the month counter ("TotalBattleId" in prefs.sqlite);
-//   - prefs.sqlite reads;
+//   - a player profile always has a dragon, and prefs.sqlite reads;
 //   - the next start takes the save (no lock left behind; exit 0 at the end of its script, or killed again)
 //     and plays the months still left of the life from where the month counter stands.
 // When a run plays its script to the end without a kill, the life is over and the next trial installs afresh.
@@ -52,6 +52,9 @@ struct Options {
 // What one look at a saved game found: the problems, and the figures the next look compares with.
 struct Snapshot {
     std::vector<std::string> problems;
+    // The player file holds a profile: the first start got that far. Before it, a kill leaves a folder
+    // that is not a save yet, and the next start installs it as new.
+    bool installed = false;
     std::map<int, int> levels;  // my_productid -> my_level
     long monthCounter = 1;      // "TotalBattleId", 1 when not yet written
 };
@@ -61,6 +64,7 @@ public:
     Db(const std::string& path, std::vector<std::string>& problems) : path_(path), problems_(problems) {
         if (!fs::exists(path)) {
             problems_.push_back(path + ": missing");
+            missing_ = true;
             return;
         }
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -97,6 +101,7 @@ public:
     }
 
     void IntegrityOk() {
+        if (missing_) return;
         const auto rows = Rows("PRAGMA integrity_check");
         if (rows.size() != 1 || rows[0].size() != 1 || rows[0][0] != "ok") {
             std::string said;
@@ -109,12 +114,15 @@ private:
     std::string path_;
     std::vector<std::string>& problems_;
     sqlite3* db_ = nullptr;
+    bool missing_ = false;
 };
 
 long ToLong(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
-Snapshot Look(const std::string& folder) {
+// `mustBeInstalled`: the folder held a save before (or the game ended on its own), so every file must be there.
+Snapshot Look(const std::string& folder, bool mustBeInstalled = true) {
     Snapshot s;
+    if (!mustBeInstalled && !fs::exists(folder + "/scores.sqlite")) return s;
     {
         Db player(folder + "/scores.sqlite", s.problems);
         player.IntegrityOk();
@@ -133,15 +141,18 @@ Snapshot Look(const std::string& folder) {
         for (const auto& r : player.Rows("SELECT f.my_fighterid, f.my_productid FROM my_fighter f WHERE f.ownership = 1 "
                                          "AND NOT EXISTS (SELECT 1 FROM my_product p WHERE p.my_productid = f.my_productid)"))
             s.problems.push_back(fmt::format("my_fighter {} is owned but its dragon {} is gone", r[0], r[1]));
-        if (player.Ok() && player.Rows("SELECT uid FROM users").empty())
+        s.installed = player.Ok() && !player.Rows("SELECT uid FROM users").empty();
+        if (player.Ok() && !s.installed && mustBeInstalled)
             s.problems.push_back(folder + "/scores.sqlite: no player profile");
+        // The first dragon is made with the profile; a profile without any dragon is a game that cannot go on.
+        if (s.installed && s.levels.empty()) s.problems.push_back(folder + "/scores.sqlite: a profile but no dragon");
     }
     for (const char* catalogue : {"scores-A.sqlite", "scores-B.sqlite"}) {
         if (!fs::exists(folder + "/" + catalogue)) continue;
         Db file(folder + "/" + catalogue, s.problems);
         file.IntegrityOk();
     }
-    {
+    if (s.installed || mustBeInstalled || fs::exists(folder + "/prefs.sqlite")) {
         Db prefs(folder + "/prefs.sqlite", s.problems);
         prefs.IntegrityOk();
         for (const auto& r : prefs.Rows("SELECT value FROM prefs WHERE key = 'TotalBattleId'")) s.monthCounter = ToLong(r[0]);
@@ -278,7 +289,7 @@ int main(int argc, char** argv) {
         const Run run = PlayOnce(o, folder, script, random(), killAfter, logs);
         if (!killAfter) lifeSeconds = run.seconds;
 
-        Snapshot now = Look(folder);
+        Snapshot now = Look(folder, last.installed || !run.killed);
         CompareWith(last, now);
         if (!run.killed && run.code != 0) now.problems.push_back(fmt::format("the game ended with exit code {}", run.code));
         if (!now.problems.empty()) {
