@@ -26,6 +26,8 @@ constexpr std::array kKnownSettings = {
     std::string_view("remote_config.fetch_latency_s"),
     std::string_view("remote_config.fetch_outcome"),
     std::string_view("remote_config.values"),
+    // The advert settings check their own table, keys and forms (app/AdsSettings).
+    std::string_view("ads"),
 };
 // Settings whose value is a table of names the game does not fix.
 constexpr std::array kOpenTables = {std::string_view("remote_config.values")};

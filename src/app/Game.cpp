@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AdsSettings.h"
 #include "app/CommandInput.h"
 #include "app/Config.h"
 #include "app/DataFolderLock.h"
@@ -56,6 +57,7 @@ std::unique_ptr<std::istream> OpenScript(const std::string& path) {
 void ApplyConfiguration(const toml::table& root) {
     ApplyRemoteConfigSettings(root);
     ApplyTelemetrySettings(root);
+    ApplyAdsSettings(root);
 }
 
 // Ends the services in the reverse order of their start: the scene (and with it every component), then the

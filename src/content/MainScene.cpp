@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/SceneDressing.h"
 #include "engine/GameObject.h"
 #include "startup/AppDelegate.h"
 
@@ -14,7 +15,11 @@ engine::GameObject* BuildAppDelegate() {
 
 MainScene BuildMainScene() {
     MainScene scene;
+    // The start-up singleton opens the store as it wakes; the dragon models are made from the catalogue.
     scene.appDelegate = BuildAppDelegate();
+    BuildAdNetworks();
+    RegisterProductTemplates();
+    BuildSceneDressing();
     BuildPanelSwitcher(scene);
     BuildLoadingPanel(scene);
     return scene;

@@ -1,0 +1,30 @@
+#include "play/SpeakerPanel.h"
+
+#include "engine/Engine.h"
+#include "engine/Narration.h"
+#include "play/ParentingChoice.h"
+
+void SpeakerPanel::Start() {
+    if (btnBackground) btnBackground->AddListener([this] { BackgroundCallBack(); });
+}
+
+void SpeakerPanel::AssignValue(const std::string& _strSpeakerPanel, const std::string& _strSpeaker) {
+    strSpeakerPanel = _strSpeakerPanel;
+    strSpeaker = _strSpeaker;
+    skeletonSpeaker = speakerFigure ? speakerFigure->GetComponent<engine::SkeletalAnimation>() : nullptr;
+    if (lblDescription) lblDescription->text = strSpeakerPanel;
+    engine::Narration::Say("Speaker: " + strSpeakerPanel);
+    SetSpeakerAnimation();
+}
+
+void SpeakerPanel::SetSpeakerAnimation() {
+    if (skeletonSpeaker) skeletonSpeaker->Play(0, strSpeaker, true);
+}
+
+void SpeakerPanel::BackgroundCallBack() {
+    // A second tap in the same frame finds the panel already going.
+    if (gameObject().destroyPending()) return;
+    engine::Destroy(&gameObject());
+    engine::Narration::Say("The speaker steps away.");
+    if (ParentingChoice* screen = ParentingChoice::SharedManager()) screen->SpeakerRemoveCallBack();
+}
