@@ -38,7 +38,7 @@ constexpr const char* kConfigName = "hatchlingyard.toml";
 
 // One line on stderr, whatever the message quotes (a file's bytes, a statement over several lines).
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "hatchlingyard: %s\n", PrintableLine(message).c_str());
+    std::fprintf(stderr, "hatchlingyard: %s\n", OneLine(message).c_str());
     std::fflush(stderr);
 }
 
