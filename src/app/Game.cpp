@@ -132,9 +132,9 @@ int RunGame(const Options& options) {
         if (!window) Complain(why + ": starting in text mode");
     }
 
-    // Unpaced frames outrun real seconds, so the stand-ins count their latency in game time there and a
-    // fast run replays exactly; a player's real-time run keeps real seconds.
-    const bool paced = window || !options.fast;
+    // Unpaced frames (--fast, in either front-end) outrun real seconds, so the stand-ins count their latency
+    // in game time there and a fast run replays exactly; a player's real-time run keeps real seconds.
+    const bool paced = !options.fast;
     sdk::StandInWorker::UseClock(paced ? sdk::StandInClock::WallClock : sdk::StandInClock::GameTime);
 
     int code = 0;
