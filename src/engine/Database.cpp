@@ -1,12 +1,12 @@
-#include "store/Database.h"
+#include "engine/Database.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "store/SqliteError.h"
+#include "engine/SqliteError.h"
 
-namespace store {
+namespace engine {
 
 Database::Database(std::string path, Mode mode) : path_(std::move(path)) {
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -104,4 +104,4 @@ void Transaction::Commit(std::function<void()> then) {
     for (auto& step : work) step();
 }
 
-}  // namespace store
+}  // namespace engine
