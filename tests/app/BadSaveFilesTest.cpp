@@ -216,7 +216,8 @@ TEST_F(BadSaveFilesTest, ADiskThatFillsDuringTheFirstWritesStopsTheStartAndLeave
         sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM users), (SELECT COUNT(*) FROM my_product)", -1, &st, nullptr);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
         EXPECT_EQ(sqlite3_column_int(st, 0), 1);
-        EXPECT_EQ(sqlite3_column_int(st, 1), 1);
+        // The start dragon, and the eggs the parenting screen adds for its other three places.
+        EXPECT_EQ(sqlite3_column_int(st, 1), 4);
         sqlite3_finalize(st);
         sqlite3_close(db);
     }
