@@ -64,7 +64,8 @@ ButtonView Read(const engine::Ref<engine::Button>& button) {
     if (!button) return v;
     v.id = button->gameObject().id();
     v.shown = button->gameObject().activeInHierarchy() && !button->gameObject().destroyPending();
-    v.interactable = button->interactable && button->enabled;
+    // A button whose screen has not started yet has nothing bound to it: a press would do nothing.
+    v.interactable = button->interactable && button->enabled && button->ListenerCount() > 0;
     if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true)) v.text = text->text;
     return v;
 }

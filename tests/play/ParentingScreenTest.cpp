@@ -204,6 +204,9 @@ TEST_F(ScreenTest, SpeakerLinesAtEggAges) {
     EXPECT_EQ(speaker()->lblDescription->text, sense);
     EXPECT_EQ(speaker()->skeletonSpeaker->CurrentAnimation(0), "5");
     EXPECT_FALSE(Screen()->imgTutorialEgg->gameObject().activeSelf());
+    // A tap in the same frame as the line, before the panel's first frame, closes it too.
+    ASSERT_TRUE(speaker()->btnBackground->Click());
+    EXPECT_EQ(speaker(), nullptr);
 }
 
 // The model roots under the model source that are going at the end of this frame.
