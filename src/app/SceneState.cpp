@@ -80,7 +80,6 @@ std::string Vec(const glm::vec3& v) { return fmt::format("[{},{},{}]", Number(v.
 std::string Vec(const glm::vec4& v) {
     return fmt::format("[{},{},{},{}]", Number(v.x), Number(v.y), Number(v.z), Number(v.w));
 }
-std::string Id(engine::ObjectId id) { return std::to_string(id); }
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 std::string ButtonJson(const ButtonView& b, bool withText) {

@@ -107,9 +107,13 @@ TEST_F(FeedingTest, TheQuestionWaitsForTheLastFruitToVanishAtTheHead) {
             EXPECT_LE(frame - emptiedAt, 2);
             return;
         }
-        if (emptiedAt >= 0 && frame == emptiedAt + 1) EXPECT_TRUE(FruitSpawn::FruitSpawnComplate);
+        if (emptiedAt >= 0 && frame == emptiedAt + 1) {
+            EXPECT_TRUE(FruitSpawn::FruitSpawnComplate);
+        }
         if (FruitSpawn::fruitCounter <= 0 && emptiedAt < 0) emptiedAt = frame;
-        if (emptiedAt < 0) EXPECT_FALSE(FruitSpawn::FruitSpawnComplate);
+        if (emptiedAt < 0) {
+            EXPECT_FALSE(FruitSpawn::FruitSpawnComplate);
+        }
     }
     ADD_FAILURE() << "no question within four seconds";
 }
