@@ -174,10 +174,7 @@ TEST_F(PlayScriptTest, AFreshInstallHatchesInSixTapsAndPlaysItsFirstMonthsWithTe
     // The fifth answer, and no earlier one, asks for an interstitial.
     EXPECT_EQ(Count(r.out, "An advert is due; none is ready.") + Count(r.out, "Advert: interstitial shown (AppLovin)"), 1)
         << r.out;
-    const auto fifth = r.out.rfind("You answer: ");
-    const auto offered = std::max(r.out.find("An advert is due"), r.out.find("Advert: interstitial shown") + 0);
-    EXPECT_LT(fifth, std::min(r.out.find("An advert is due"), r.out.find("Advert: interstitial shown")));
-    (void)offered;
+    EXPECT_LT(r.out.rfind("You answer: "), std::min(r.out.find("An advert is due"), r.out.find("Advert: interstitial shown")));
 
     ASSERT_TRUE(server.WaitForRequests(1));
     std::string targets;
