@@ -186,6 +186,14 @@ GameSettings ReadGameSettings(const toml::table& root) {
     };
     s.windowWidth = size("window.width", s.windowWidth);
     s.windowHeight = size("window.height", s.windowHeight);
+    auto volume = [&](const char* key, float fallback) {
+        auto v = Typed<double>(root, key, "a number from 0 to 1");
+        if (!v) return fallback;
+        if (!(*v >= 0.0 && *v <= 1.0)) throw ConfigError(fmt::format("{}: expected a number from 0 to 1", key));
+        return static_cast<float>(*v);
+    };
+    s.musicVolume = volume("sound.music_volume", s.musicVolume);
+    s.effectsVolume = volume("sound.effects_volume", s.effectsVolume);
     return s;
 }
 

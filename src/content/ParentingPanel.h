@@ -19,10 +19,11 @@ inline constexpr const char* kTutorialHandName = "TutorialHand";
 inline constexpr int kParentingSlots = 4;
 inline constexpr glm::vec3 kProductObjectPosition{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 kEggObjectPosition{0.0f, 0.0f, 0.0f};
-// The fruit's flight: from in front of the camera, low, to just above the main dragon's head, rising only
-// at the end so that it vanishes at the head and not on the way (about 1.5 s of its 1.6 s flight).
-inline constexpr glm::vec3 kFruitPath[] = {{0.0f, 0.6f, -4.0f}, {0.0f, 1.0f, 2.0f}, {0.0f, 1.6f, 5.5f},
-                                           {0.0f, 4.5f, 7.6f}};
+// The fruit's flight: in from the left, low, then straight up over the main dragon's head. It rises only
+// in the last stretch, so it vanishes just above the head of a dragon of any stage and not on the way
+// (after 1.0 s to 1.3 s of its 1.6 s flight; the tallest head is below 7, the path ends at 9).
+inline constexpr glm::vec3 kFruitPath[] = {{-9.0f, 0.6f, 8.5f}, {-5.0f, 1.0f, 8.2f}, {-1.5f, 1.6f, 8.0f},
+                                           {0.0f, 9.0f, 8.0f}};
 inline constexpr float kFruitFlightSeconds = 1.6f;
 inline constexpr const char* kFruitNames[] = {"apple", "pear", "plum"};
 inline constexpr const char* kGiftNames[] = {"gift_box", "gift_ball", "gift_bone", "gift_star", "gift_ribbon"};

@@ -34,7 +34,8 @@ namespace A = assets;
 constexpr const char* kTemplateListAsset = "ProductTemplateList";
 
 // Every stage grows the dragon; its head is where fruit ends its flight.
-float ModelHeight(int stage) { return 1.0f + 0.35f * static_cast<float>(stage); }
+// The places of the parenting screen lie 10 apart, so a grown dragon stands about as tall as a place is wide.
+float ModelHeight(int stage) { return 2.0f + 0.8f * static_cast<float>(stage); }
 
 // A part of a model: an object with a skinned mesh named after the part, drawn with `material`.
 engine::SkinnedMeshRenderer* AddMesh(engine::GameObject& object, const std::string& mesh,
@@ -99,7 +100,8 @@ engine::Template EggModel(int kind) {
         auto* root = engine::GameObject::Create(name, parent);
         // The shell is the first child: the screen gives its material the crack maps.
         auto* shell = engine::GameObject::Create("Shell", root);
-        shell->transform().localPosition = {0.0f, 0.5f, 0.0f};
+        shell->transform().localPosition = {0.0f, 0.9f, 0.0f};
+        shell->transform().localScale = glm::vec3(1.8f);
         const std::string mesh = A::ModelPart(kind, 0, EnvironmentId::Normal, "shell");
         AddMesh(*shell, mesh, NamedMaterial(mesh));
         auto* shape = shell->AddComponent<engine::CapsuleCollider>();
@@ -224,7 +226,7 @@ SceneDressing BuildSceneDressing() {
     auto* fog = engine::GameObject::Create(kFogLightsName);
     for (int i = 1; i <= 2; ++i) {
         auto* lamp = engine::GameObject::Create(A::NightLight(i), fog);
-        lamp->transform().localPosition = {i == 1 ? -4.0f : 4.0f, 3.0f, 2.0f};
+        lamp->transform().localPosition = {i == 1 ? -8.0f : 8.0f, 6.0f, 10.0f};
         auto* light = lamp->AddComponent<engine::Light>();
         light->type = engine::Light::Type::Point;
         light->color = {0.55f, 0.65f, 1.0f, 1.0f};
@@ -260,12 +262,14 @@ SceneDressing BuildSceneDressing() {
     presentation->productTemplateList = *engine::Resources::Load<ProductTemplateList>(kTemplateListAsset);
     presentation->preEggNest = *engine::Resources::Load<engine::Template>(A::kNest);
 
-    // The camera looks at the dragons from the front and a little above; the glides start from there.
+    // The camera looks at the dragons from the front (they face +z; the main one stands at the front, the
+    // others 10 to each side and behind) and a little above. The screen's glides go tens of units out from
+    // the first point, so the player may zoom that far too.
     auto* target = engine::GameObject::Create(kCameraTargetName);
-    target->transform().SetPosition({0.0f, 1.5f, 0.0f});
+    target->transform().SetPosition({0.0f, 2.5f, 2.0f});
     auto* cameraObject = engine::GameObject::Create(kMainCameraName);
     cameraObject->tag = "MainCamera";
-    const glm::vec3 cameraStart{0.0f, 3.5f, -9.0f};
+    const glm::vec3 cameraStart{0.0f, 9.0f, 30.0f};
     cameraObject->transform().SetPosition(cameraStart);
     const glm::vec3 look = glm::normalize(target->transform().position() - cameraStart);
     cameraObject->transform().SetRotation(glm::quatLookAtLH(look, glm::vec3(0, 1, 0)));
@@ -274,9 +278,9 @@ SceneDressing BuildSceneDressing() {
     orbit->player = models;
     orbit->target = target;
     orbit->distance = glm::length(target->transform().position() - cameraStart);
-    orbit->minDistance = 3.0f;
-    orbit->maxDistance = 18.0f;
-    orbit->cameraPos = {cameraStart, {-6.0f, 4.0f, -7.0f}, {6.0f, 4.0f, -7.0f}};
+    orbit->minDistance = 6.0f;
+    orbit->maxDistance = 100.0f;
+    orbit->cameraPos = {cameraStart, {-20.0f, 10.0f, 24.0f}, {20.0f, 10.0f, 24.0f}};
 
     dressing.camera = orbit;
     dressing.environmentManager = environments;

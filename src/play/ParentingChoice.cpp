@@ -113,6 +113,11 @@ void ParentingChoice::initialValueSet() {
 }
 
 void ParentingChoice::StartGame() {
+    // Without the start-up singleton there is no collection to show (a scene built without one).
+    if (!AppDelegate::SharedManager()) {
+        animProduct.clear();
+        return;
+    }
     // A catalogue or a collection with fewer dragons than places shows fewer places.
     const auto& catalogue = DBProductInfo::GetAllProductInfo();
     if (animProduct.size() > catalogue.size()) animProduct.resize(catalogue.size());

@@ -11,7 +11,7 @@
 #include "store/DatabaseFile.h"
 #include "store/Table.h"
 #include "store/levels.h"
-#include "store/users.h"
+#include "startup/users.h"
 
 namespace {
 

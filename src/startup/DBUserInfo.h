@@ -4,21 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "store/Columns.h"
 #include "store/Value.h"
+
+// The columns of `users` in column order, each with the field it fills in DBUserInfo: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_users(COLUMN, LABELLED)                                                                       \
+    COLUMN(Wide, uid, uid)                                                                                       \
+    COLUMN(Text, UDID, UDID)                                                                                     \
+    COLUMN(Int, coins, coins)                                                                                    \
+    COLUMN(Int, bucks, bucks)                                                                                    \
+    COLUMN(Int, experience, experience)                                                                          \
+    COLUMN(Int, active_screenid, active_screenid)                                                                \
+    COLUMN(Int, level, level)                                                                                    \
+    /* seconds since 1970-01-01 UTC */                                                                           \
+    COLUMN(Int, last_visited, last_visited)
 
 // The player profile: one row of `users` in the player file, plus two derived experience figures that are
 // never stored. Read by key and written by explicit insert and update; a changed field reaches the file only
 // through UpdateDatabase.
 class DBUserInfo {
 public:
-    std::int64_t uid = 0;
-    store::MaybeText UDID;
-    int coins = 0;
-    int bucks = 0;
-    int experience = 0;
-    int active_screenid = 0;
-    int level = 0;
-    int last_visited = 0;  // seconds since 1970-01-01 UTC
+    HY_COLUMNS_users(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
     // Derived from the current and next `levels` rows by SetExpCurrentAndRemain().
     int exp_current = 0;   // experience gained within the current level
     int exp_remain = 0;    // experience from the current level's threshold to the next one's

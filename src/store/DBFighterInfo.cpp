@@ -1,7 +1,7 @@
 #include "store/DBFighterInfo.h"
 
 #include "engine/DebugLog.h"
-#include "startup/AppDelegate.h"
+#include "store/StartProduct.h"
 #include "store/Table.h"
 #include "store/fighter_info.h"
 
@@ -50,7 +50,7 @@ store::CatalogueCache<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
 DBFighterInfo* DBFighterInfo::GetFighterInfo(int _productId) {
     store::CatalogueCache<DBFighterInfo>& list = GetAllFighterInfo();
     if (DBFighterInfo* found = FirstWithId(list, _productId)) return found;
-    return FirstWithId(list, AppDelegate::StartProductId());
+    return FirstWithId(list, store::StartProduct::Id());
 }
 
 std::string DBFighterInfo::ToString() const {

@@ -4,43 +4,53 @@
 #include <vector>
 
 #include "store/BattleType.h"
+#include "store/Columns.h"
 #include "store/Value.h"
 
 class DBFighterInfo;
+
+// The columns of `my_fighter` in column order, each with the field it fills in DBMyFighter: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_my_fighter(COLUMN, LABELLED)                                                                  \
+    COLUMN(Wide, my_fighterid, my_fighterid)                                                                     \
+    /* the owned dragon's my_product key; 0 for an opponent */                                                   \
+    COLUMN(Wide, my_productid, my_productid)                                                                     \
+    /* the kind (product_info, fighter_info) */                                                                  \
+    COLUMN(Int, productid, productid)                                                                            \
+    COLUMN(Int, battleid, battleid)                                                                              \
+    COLUMN(Text, fighter_name, fighter_name)                                                                     \
+    COLUMN(Int, fighter_level, fighter_level)                                                                    \
+    COLUMN(Int, power, power)                                                                                    \
+    COLUMN(Int, attack, attack)                                                                                  \
+    COLUMN(Int, defence, defence)                                                                                \
+    COLUMN(Int, health, health)                                                                                  \
+    COLUMN(Int, speed, speed)                                                                                    \
+    /* "skillid-level" entries joined by ","; "0" for none */                                                    \
+    COLUMN(Text, skills, skills)                                                                                 \
+    COLUMN(Int, energy, energy)                                                                                  \
+    /* OwnerShip */                                                                                              \
+    COLUMN(Int, ownership, ownership)                                                                            \
+    /* Team text: "battleType,inTeam,order" entries joined by ";", e.g. "1,1,2;1094,0,-1" (second in the */      \
+    /* campaign team, out of the tower team). "0" holds no entry. */                                             \
+    COLUMN(Text, team_info, team_info)                                                                           \
+    COLUMN(Int, winloose_count, winloose_count)                                                                  \
+    COLUMN(Text, equipment, equipment)                                                                           \
+    COLUMN(Int, locked, locked)                                                                                  \
+    COLUMN(Text, c1, c1)                                                                                         \
+    COLUMN(Text, c2, c2)                                                                                         \
+    COLUMN(Text, c3, c3)                                                                                         \
+    COLUMN(Text, c4, c4)                                                                                         \
+    COLUMN(Text, c5, c5)                                                                                         \
+    COLUMN(Text, c6, c6)                                                                                         \
+    COLUMN(Text, c7, c7)                                                                                         \
+    COLUMN(Text, c8, c8)                                                                                         \
+    COLUMN(Text, c9, c9)
 
 // The fighter side of one owned dragon, or of an opponent the game made: one row of my_fighter in the
 // player file. Read by key and written only by explicit insert, update and delete.
 class DBMyFighter {
 public:
-    std::int64_t my_fighterid = 0;
-    std::int64_t my_productid = 0;  // the owned dragon's my_product key; 0 for an opponent
-    int productid = 0;     // the kind (product_info, fighter_info)
-    int battleid = 0;
-    store::MaybeText fighter_name;
-    int fighter_level = 0;
-    int power = 0;
-    int attack = 0;
-    int defence = 0;
-    int health = 0;
-    int speed = 0;
-    store::MaybeText skills;  // "skillid-level" entries joined by ","; "0" for none
-    int energy = 0;
-    int ownership = 0;  // OwnerShip
-    // Team text: "battleType,inTeam,order" entries joined by ";", e.g. "1,1,2;1094,0,-1" (second in the
-    // campaign team, out of the tower team). "0" holds no entry.
-    store::MaybeText team_info;
-    int winloose_count = 0;
-    store::MaybeText equipment;
-    int locked = 0;
-    store::MaybeText c1;
-    store::MaybeText c2;
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
-    store::MaybeText c6;
-    store::MaybeText c7;
-    store::MaybeText c8;
-    store::MaybeText c9;
+    HY_COLUMNS_my_fighter(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
     // Every number 0, every text "0".
     static DBMyFighter Create();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/DebugLog.h"
-#include "startup/AppDelegate.h"
+#include "store/StartProduct.h"
 #include "store/Table.h"
 #include "store/product_info.h"
 
@@ -57,7 +57,7 @@ store::CatalogueCache<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
 
 DBProductInfo& DBProductInfo::GetProductInfo(int _productId) {
     if (DBProductInfo* info = Cached(_productId)) return *info;
-    const int start = AppDelegate::StartProductId();
+    const int start = store::StartProduct::Id();
     if (DBProductInfo* info = Cached(start)) return *info;
     throw std::out_of_range("product_info: no species " + std::to_string(_productId) + " and no start dragon " +
                             std::to_string(start) + " of level 1 to 3 in the catalogue");

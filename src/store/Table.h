@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -15,10 +16,12 @@
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
 #include "store/BadColumnValue.h"
+#include "store/BadDatabaseFile.h"
 #include "store/CatalogueCache.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/SqlLiteral.h"
+#include "store/Statement.h"
 #include "store/Value.h"
 
 namespace store {
@@ -47,6 +50,13 @@ struct Field {
     static constexpr Field Text(std::string_view column, MaybeText Row::*row, MaybeText Record::*record,
                                 std::string_view label = {}) {
         return Field{column, label.empty() ? column : label, nullptr, nullptr, row, record, nullptr, nullptr};
+    }
+    // The one name the column lists use, whatever the member's type.
+    template <class Member>
+    static constexpr Field Of(std::string_view column, Member Row::*row, Member Record::*record,
+                              std::string_view label = {}) {
+        if constexpr (std::same_as<Member, MaybeText>) return Text(column, row, record, label);
+        else return Int(column, row, record, label);
     }
     // Tables without a record class of their own use the row as the record.
     static constexpr Field Int(std::string_view column, int Row::*row)
@@ -315,6 +325,22 @@ public:
     static constexpr std::optional<Order> CacheOrder() {
         if constexpr (requires { Row::cacheOrder; }) return Row::cacheOrder;
         else return std::nullopt;
+    }
+
+    // Stops with the file's name unless the table is there with every column the description names: the
+    // files are made by the game's build and nothing creates tables, so a missing one is a damaged file, and
+    // finding out at the first read would be after the start has written elsewhere.
+    static void RequireSchema(Database& db = Db()) {
+        auto statement = db.Prepare("SELECT name FROM pragma_table_info(?)");
+        statement->Bind(1, name);
+        std::vector<std::string> columns;
+        while (statement->Step()) columns.push_back(statement->ColumnText(0).value_or(""));
+        if (columns.empty()) throw BadDatabaseFile(db.path(), "has no table " + std::string(name));
+        for (const FieldType& f : fields) {
+            if (std::find(columns.begin(), columns.end(), f.column) == columns.end())
+                throw BadDatabaseFile(db.path(), "has no column " + std::string(f.column) + " in table " +
+                                                     std::string(name));
+        }
     }
 
     // Checks a column name against the description, so only the table's own names reach SQL text.

@@ -49,13 +49,13 @@ TEST_F(DressingTest, CameraStartsFromWhereTheSceneSetItAroundItsTarget) {
     CameraPinchZoom* cam = scene.camera;
     ASSERT_EQ(engine::Camera::main(), cam->GetComponent<engine::Camera>());
     const glm::vec3 start = cam->transform().position();
-    EXPECT_EQ(cam->cameraPos.at(0), start);
+    EXPECT_LT(glm::length(cam->cameraPos.at(0) - start), 1e-4f);
     EXPECT_NEAR(cam->distance, glm::length(start - cam->target->transform().position()), 1e-4);
     EXPECT_EQ(cam->desiredDistance, cam->distance);
     EXPECT_FALSE(cam->autoCamEnabled);
-    // Looking slightly down at the target from straight ahead: no yaw, the pitch of the view.
-    EXPECT_NEAR(cam->xDeg, 0.0f, 1e-3);
-    EXPECT_NEAR(cam->yDeg, glm::degrees(std::atan2(2.0f, 9.0f)), 1e-2);
+    // Looking back along -z at the dragons' faces, slightly down: half a turn of yaw, the pitch of the view.
+    EXPECT_NEAR(cam->xDeg, 180.0f, 1e-2);
+    EXPECT_NEAR(cam->yDeg, glm::degrees(std::atan2(6.5f, 28.0f)), 1e-2);
 }
 
 TEST_F(DressingTest, SpreadingTwoFingersBringsTheCameraCloser) {
@@ -99,8 +99,8 @@ TEST_F(DressingTest, DraggingTurnsTheCameraRoundItsTargetAtItsDistance) {
     EXPECT_NEAR(cam->xDeg - before, 1500.0f * 5.0f * 0.002f, 1e-3);
     const glm::vec3 toTarget = cam->target->transform().position() - cam->transform().position();
     EXPECT_NEAR(glm::length(toTarget), cam->currentDistance, 1e-3);
-    // Turned right: the camera now looks partly along +x, and still at the target.
-    EXPECT_GT(cam->transform().forward().x, 0.1f);
+    // Turned right: looking along -z, that is partly towards -x; and still at the target.
+    EXPECT_LT(cam->transform().forward().x, -0.1f);
     EXPECT_NEAR(glm::dot(glm::normalize(toTarget), cam->transform().forward()), 1.0f, 1e-4);
 }
 

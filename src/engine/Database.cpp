@@ -1,12 +1,12 @@
-#include "store/Database.h"
+#include "engine/Database.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "store/SqliteError.h"
+#include "engine/SqliteError.h"
 
-namespace store {
+namespace engine {
 
 Database::Database(std::string path, Mode mode) : path_(std::move(path)) {
     // A connection is used by the main thread alone, so SQLite's own lock around every call (several per
@@ -107,4 +107,4 @@ void Transaction::Commit(std::function<void()> then) {
     for (auto& step : work) step();
 }
 
-}  // namespace store
+}  // namespace engine
