@@ -21,6 +21,8 @@ constexpr std::array kKnownSettings = {
     std::string_view("game.seed"),
     std::string_view("window.width"),
     std::string_view("window.height"),
+    std::string_view("sound.music_volume"),
+    std::string_view("sound.effects_volume"),
     std::string_view("telemetry.server_url"),
     std::string_view("remote_config.dependency_status"),
     std::string_view("remote_config.fetch_latency_s"),
