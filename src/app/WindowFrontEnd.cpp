@@ -99,7 +99,12 @@ struct WindowFrontEnd::Impl {
     double RealSeconds() const { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 
     void UpdateHud() {
-        hud = ui::HudReader::Read(ReadScene());
+        const SceneView view = ReadScene();
+        hud = ui::HudReader::Read(view);
+        // The tap area and the hand follow where slot 0's egg is drawn.
+        if (view.parenting && !view.parenting->slots.empty())
+            if (auto* egg = engine::Engine::Instance().Find(view.parenting->slots.front().model))
+                hud.eggOnScreen = Project(egg->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
         const double now = RealSeconds();
         for (std::string& line : engine::Narration::Take()) captions.push_back({std::move(line), now});
         while (!captions.empty() && (now - captions.front().shownAt > kCaptionSeconds || captions.size() > 4)) captions.pop_front();
@@ -494,7 +499,7 @@ int WindowFrontEnd::Run(WindowRun run) {
                 std::cout << ToJson(ReadScene()) << std::endl;
             } else if (command == "layout") {
                 std::cout << w.LayoutJson() << std::endl;
-            } else if (command == "tap" || command == "feed" || command == "answer" || command == "click") {
+            } else if (command == "tap" || command == "feed" || command == "answer" || command == "speaker" || command == "click") {
                 glm::vec2 at{-1.0f};
                 if (command == "click") {
                     if (!(words >> at.x >> at.y)) {
@@ -504,12 +509,12 @@ int WindowFrontEnd::Run(WindowRun run) {
                 } else {
                     std::string role = command == "tap" ? "egg" : command;
                     if (command == "answer") {
-                        int n = 0;
-                        if (!(words >> n) || n < 1 || n > 3) {
-                            std::cerr << "answer: expected 1, 2 or 3\n";
+                        int n = -1;
+                        if (!(words >> n) || n < 0 || n > 2) {
+                            std::cerr << "answer: expected 0, 1 or 2 (the button, top to bottom)\n";
                             continue;
                         }
-                        role = "answer" + std::to_string(n - 1);
+                        role = "answer" + std::to_string(n);
                     }
                     const ui::HudBox* box = w.BoxOf(role);
                     if (!box) {
@@ -565,7 +570,7 @@ int WindowFrontEnd::Run(WindowRun run) {
                 w.Screenshot(path, &error);
                 if (!error.empty()) std::cerr << error << '\n';
             } else if (command == "help") {
-                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N, click X Y, drag X1 Y1 X2 Y2, resize W H, "
+                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, resize W H, "
                              "key NAME, layout, screenshot FILE, quit\n";
             } else {
                 std::cerr << "unknown command \"" << command << "\"\n";

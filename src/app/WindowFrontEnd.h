@@ -8,8 +8,8 @@ namespace app {
 
 // How the window is asked to run.
 struct WindowRun {
-    // Commands to run as a player would (text mode's commands; tap, feed and answer click where the egg and
-    // the buttons are drawn), plus the window's own: click X Y, drag X1 Y1 X2 Y2, wheel N, key NAME,
+    // Commands to run as a player would (text mode's commands; tap, feed, answer N and speaker click where the egg,
+    // the buttons and the dialogue are drawn), plus the window's own: click X Y, drag X1 Y1 X2 Y2, wheel N, key NAME,
     // resize W H, layout, screenshot FILE. None: the player plays.
     std::optional<std::deque<std::string>> script;
     bool fast = false;                          // frames as fast as they can be drawn (scripts, tests)

@@ -210,8 +210,8 @@ ArtMesh Dragon(const AssetKey& key) {
     mesh.pivots[kDress] = neck;
 
     // The stage sets the size: a hatchling stands knee-high to an elder. The head ends where the scene
-    // expects it, 1 + 0.35 per stage tall, since fruit flies to it.
-    const float scale = (1.0f + 0.35f * stage) / (head.y + headSize * 0.9f) * 1.05f;
+    // expects it, 2 + 0.8 per stage tall, since fruit flies to it.
+    const float scale = (2.0f + 0.8f * stage) / (head.y + headSize * 0.9f);
     for (Vertex& v : mesh.vertices) v.position *= scale;
     for (vec3& p : mesh.pivots) p *= scale;
     return mesh;
@@ -239,6 +239,7 @@ ArtMesh Egg(const AssetKey& key) {
                         (y > 0.95f ? 1.0f - 0.22f * (y - 0.95f) / 0.95f : 1.0f);
         s.Sphere(Place({std::cos(a) * r, y, std::sin(a) * r}, vec3(dice.Range(0.08f, 0.15f))), Mix(c.body, c.wing, 0.4f), 6, 4);
     }
+    for (Vertex& v : mesh.vertices) v.position *= 1.6f;
     MeshShapes::Finish(mesh);
     return mesh;
 }
@@ -258,6 +259,7 @@ ArtMesh Nest() {
                         {dice.Range(-15, 15), -glm::degrees(a) + 90 + dice.Range(-20, 20), dice.Range(-20, 20)}),
                   brown);
         }
+    for (Vertex& v : mesh.vertices) v.position *= 1.6f;  // the egg sits in it
     return mesh;
 }
 
@@ -271,25 +273,19 @@ ArtMesh Fruit(int variant) {
             s.Cone(Place({0, 0.3f, 0}, {0.03f, 0.2f, 0.03f}), {0.4f, 0.25f, 0.1f}, 4, 1.0f);
             s.Sphere(Place({0.1f, 0.42f, 0}, {0.12f, 0.03f, 0.06f}, {0, 0, 25}), {0.3f, 0.7f, 0.2f}, 5, 3);
             break;
-        case 1:  // banana: a bent row of pieces
-            for (int i = 0; i < 6; ++i) {
-                const float a = (i - 2.5f) * 0.28f;
-                s.Sphere(Place({std::sin(a) * 0.5f, -std::cos(a) * 0.5f + 0.45f, 0}, {0.13f, 0.13f, 0.13f}),
-                         {0.98f, 0.85f, 0.2f}, 6, 4);
-            }
-            s.Box(Place({std::sin(-0.8f) * 0.52f, 0.14f, 0}, vec3(0.06f)), {0.35f, 0.25f, 0.1f});
+        case 1:  // pear
+            s.Sphere(Place({0, -0.08f, 0}, {0.34f, 0.32f, 0.34f}), {0.75f, 0.85f, 0.3f}, 10, 7);
+            s.Sphere(Place({0, 0.22f, 0}, {0.2f, 0.26f, 0.2f}), {0.75f, 0.85f, 0.3f}, 8, 6);
+            s.Cone(Place({0, 0.4f, 0}, {0.03f, 0.18f, 0.03f}, {0, 0, 10}), {0.4f, 0.25f, 0.1f}, 4, 1.0f);
             break;
-        default:  // grapes
-            for (int i = 0; i < 10; ++i) {
-                const int row = i < 4 ? 0 : i < 7 ? 1 : i < 9 ? 2 : 3;
-                const int first = row == 0 ? 0 : row == 1 ? 4 : row == 2 ? 7 : 9;
-                const int count = 4 - row;
-                const float x = (i - first - (count - 1) * 0.5f) * 0.18f;
-                s.Sphere(Place({x, 0.25f - row * 0.16f, (i % 2) * 0.06f}, vec3(0.1f)), {0.5f, 0.2f, 0.65f}, 6, 4);
-            }
-            s.Cone(Place({0, 0.3f, 0}, {0.025f, 0.15f, 0.025f}), {0.35f, 0.45f, 0.15f}, 4, 1.0f);
+        default:  // plum
+            s.Sphere(Place({0, 0, 0}, {0.33f, 0.36f, 0.33f}), {0.45f, 0.15f, 0.45f}, 10, 7);
+            s.Cone(Place({0, 0.3f, 0}, {0.025f, 0.15f, 0.025f}), {0.35f, 0.25f, 0.1f}, 4, 1.0f);
+            s.Sphere(Place({-0.1f, 0.4f, 0}, {0.14f, 0.03f, 0.06f}, {0, 0, -25}), {0.3f, 0.65f, 0.25f}, 5, 3);
             break;
     }
+    // Fruit flies at a fifth of its size; drawn at this scale it reads at a glance beside the dragon.
+    for (Vertex& v : mesh.vertices) v.position *= 3.0f;
     return mesh;
 }
 
@@ -521,8 +517,8 @@ AssetKey ParseWhole(const std::string& name) {
     if (Has(l, "egg") && !Has(l, "tutorial")) key.kind = AssetKey::Kind::Egg;
     else if (Has(l, "nest")) key.kind = AssetKey::Kind::Nest;
     else if (Has(l, "apple")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 0};
-    else if (Has(l, "banana")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 1};
-    else if (Has(l, "grape")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 2};
+    else if (Has(l, "pear")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 1};
+    else if (Has(l, "plum")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 2};
     else if (Has(l, "fruit") || Has(l, "food")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, static_cast<int>(Hash(l) % 3)};
     else if (Has(l, "hand")) key.kind = AssetKey::Kind::Hand;
     else if (Has(l, "speaker")) key.kind = AssetKey::Kind::Speaker;
@@ -616,24 +612,27 @@ ArtMesh AssetArt::BuildEnvironment(int environment) {
     const int env = std::clamp(environment, 0, 6);
     const Look& look = looks[env];
     s.SetPart(kRoot, kGround);
-    s.Cone(Place({0, -0.3f, -5}, {90, 0.3f, 90}), look.ground, 28, 1.0f);
-    s.Cone(Place({0, -0.29f, -5}, {26, 0.3f, 20}), Mix(look.ground, look.edge, 0.35f), 20, 1.0f);
+    s.Cone(Place({0, -0.3f, -5}, {150, 0.3f, 150}), look.ground, 32, 1.0f);
     s.SetPart(kRoot, kPlain);
     Dice d{static_cast<std::uint32_t>(env * 101 + 7)};
     // Props stand in a ring around the play area (the dragons stand within 12 of the middle).
+    // The camera glides up to 60 units around the yard: tall scenery stands beyond that, and only small
+    // things (flowers, stones, pumpkins) near the dragons.
     auto ringSpot = [&](float inner, float outer) {
-        const float a = d.Range(0, glm::two_pi<float>()), r = d.Range(inner, outer);
-        return vec3(std::cos(a) * r, -0.05f, std::sin(a) * r - 5);
+        const bool near = inner < 15.0f;
+        const float a = d.Range(0, glm::two_pi<float>());
+        const float r = near ? d.Range(14.0f, 26.0f) : d.Range(70.0f, 70.0f + (outer - inner) * 2.0f);
+        return vec3(std::cos(a) * r, -0.05f, std::sin(a) * r + 2);
     };
     switch (env) {
         case 2:
-            for (int i = 0; i < 26; ++i) Tree(s, ringSpot(20, 55), d.Range(1.2f, 2.4f), {0.15f, 0.4f, 0.3f}, true);
-            for (int i = 0; i < 4; ++i) Snowman(s, ringSpot(16, 26), d.Range(0.9f, 1.3f));
+            for (int i = 0; i < 26; ++i) Tree(s, ringSpot(20, 55), 2.5f * d.Range(1.2f, 2.4f), {0.15f, 0.4f, 0.3f}, true);
+            for (int i = 0; i < 4; ++i) Snowman(s, ringSpot(16, 26), 2.5f * d.Range(0.9f, 1.3f));
             for (int i = 0; i < 10; ++i) Rock(s, d, ringSpot(15, 40), d.Range(0.6f, 1.6f), {0.75f, 0.85f, 0.98f});
             break;
         case 3:
-            for (int i = 0; i < 16; ++i) HeartBush(s, ringSpot(16, 45), d.Range(1.0f, 2.0f), d.Range(-40, 40));
-            for (int i = 0; i < 12; ++i) RoundTree(s, ringSpot(25, 55), d.Range(1.0f, 1.8f), {0.98f, 0.6f, 0.75f});
+            for (int i = 0; i < 16; ++i) HeartBush(s, ringSpot(16, 45), 2.5f * d.Range(1.0f, 2.0f), d.Range(-40, 40));
+            for (int i = 0; i < 12; ++i) RoundTree(s, ringSpot(25, 55), 2.5f * d.Range(1.0f, 1.8f), {0.98f, 0.6f, 0.75f});
             for (int i = 0; i < 8; ++i) {
                 static const vec3 c[] = {{0.95f, 0.1f, 0.25f}, {1.0f, 1.0f, 1.0f}, {0.98f, 0.5f, 0.7f}};
                 Flowers(s, d, ringSpot(14, 24), c, 3);
@@ -644,14 +643,14 @@ ArtMesh AssetArt::BuildEnvironment(int environment) {
                 static const vec3 pastels[] = {{0.6f, 0.8f, 0.98f}, {0.98f, 0.7f, 0.85f}, {0.98f, 0.95f, 0.55f}, {0.7f, 0.95f, 0.7f}, {0.8f, 0.7f, 0.98f}};
                 GiantEgg(s, ringSpot(15, 35), d.Range(0.9f, 1.6f), pastels[i % 5], pastels[(i + 2) % 5]);
             }
-            for (int i = 0; i < 14; ++i) RoundTree(s, ringSpot(25, 55), d.Range(1.0f, 1.8f), {0.55f, 0.82f, 0.4f});
+            for (int i = 0; i < 14; ++i) RoundTree(s, ringSpot(25, 55), 2.5f * d.Range(1.0f, 1.8f), {0.55f, 0.82f, 0.4f});
             for (int i = 0; i < 10; ++i) {
                 static const vec3 c[] = {{0.98f, 0.4f, 0.5f}, {0.98f, 0.85f, 0.2f}, {0.6f, 0.5f, 0.95f}};
                 Flowers(s, d, ringSpot(14, 26), c, 3);
             }
             break;
         case 5:
-            for (int i = 0; i < 18; ++i) Cactus(s, ringSpot(16, 50), d.Range(0.8f, 1.5f));
+            for (int i = 0; i < 18; ++i) Cactus(s, ringSpot(16, 50), 2.5f * d.Range(0.8f, 1.5f));
             for (int i = 0; i < 6; ++i) {
                 const vec3 p = ringSpot(40, 60);
                 s.Cone(Place(p, {d.Range(5, 9), d.Range(5, 10), d.Range(5, 9)}), {0.8f, 0.45f, 0.25f}, 7, 0.75f);
@@ -666,12 +665,12 @@ ArtMesh AssetArt::BuildEnvironment(int environment) {
             break;
         case 6:
             for (int i = 0; i < 12; ++i) Pumpkin(s, ringSpot(14, 30), d.Range(0.8f, 1.6f));
-            for (int i = 0; i < 12; ++i) DeadTree(s, ringSpot(20, 50), d.Range(1.0f, 1.8f));
+            for (int i = 0; i < 12; ++i) DeadTree(s, ringSpot(20, 50), 2.5f * d.Range(1.0f, 1.8f));
             for (int i = 0; i < 12; ++i) Tombstone(s, d, ringSpot(16, 35), d.Range(0.8f, 1.3f));
             break;
         default:
-            for (int i = 0; i < 14; ++i) RoundTree(s, ringSpot(20, 55), d.Range(1.0f, 2.0f), {0.25f, 0.55f, 0.22f});
-            for (int i = 0; i < 10; ++i) Tree(s, ringSpot(25, 55), d.Range(1.2f, 2.2f), {0.2f, 0.45f, 0.25f}, false);
+            for (int i = 0; i < 14; ++i) RoundTree(s, ringSpot(20, 55), 2.5f * d.Range(1.0f, 2.0f), {0.25f, 0.55f, 0.22f});
+            for (int i = 0; i < 10; ++i) Tree(s, ringSpot(25, 55), 2.5f * d.Range(1.2f, 2.2f), {0.2f, 0.45f, 0.25f}, false);
             for (int i = 0; i < 10; ++i) Rock(s, d, ringSpot(15, 40), d.Range(0.5f, 1.5f), {0.55f, 0.55f, 0.58f});
             for (int i = 0; i < 8; ++i) {
                 static const vec3 c[] = {{0.98f, 0.9f, 0.2f}, {1.0f, 1.0f, 1.0f}, {0.9f, 0.35f, 0.35f}};

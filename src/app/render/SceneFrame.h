@@ -53,7 +53,7 @@ struct SceneFrame {
     std::vector<MeshDraw> meshes;
     std::vector<SpriteDraw> sprites;
     std::vector<art::Pose::Bones> poses;
-    float fogNear = 35.0f, fogFar = 110.0f;
+    float fogNear = 60.0f, fogFar = 200.0f;
 };
 
 }  // namespace app::render

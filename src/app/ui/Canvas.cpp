@@ -40,13 +40,14 @@ void Canvas::Capsule(glm::vec2 a, glm::vec2 b, float r, const glm::vec4& colour)
 
 void Canvas::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& colour) {
     Paint(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), colour, [&](glm::vec2 p) {
-        auto edge = [&](glm::vec2 e0, glm::vec2 e1) {
+        // Distance outside each edge, with each edge's normal turned away from the vertex it faces.
+        auto edge = [&](glm::vec2 e0, glm::vec2 e1, glm::vec2 opposite) {
             const glm::vec2 e = e1 - e0;
-            const glm::vec2 n = glm::normalize(glm::vec2(e.y, -e.x));
+            glm::vec2 n = glm::normalize(glm::vec2(e.y, -e.x));
+            if (glm::dot(opposite - e0, n) > 0) n = -n;
             return glm::dot(p - e0, n);
         };
-        const float s = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? -1.0f : 1.0f;
-        return std::max({s * edge(a, b), s * edge(b, c), s * edge(c, a)});
+        return std::max({edge(a, b, c), edge(b, c, a), edge(c, a, b)});
     });
 }
 

@@ -168,11 +168,13 @@ std::vector<HudBox> HudLayout::Compute(const HudModel& m, int w, int h, const Te
     }
     if (!m.captions.empty()) {
         const std::size_t shown = std::min<std::size_t>(m.captions.size(), 2);
+        // Captions sit under the bars, or under the age while there are no bars.
+        const float top = m.bars.empty() ? 270.0f : 300.0f + 96.0f * m.bars.size();
         for (std::size_t i = 0; i < shown; ++i) {
             const std::string& line = m.captions[m.captions.size() - shown + i];
-            const Rect r = b.At(90, 620 + 100.0f * i, 900, 86);
-            b.Add(HudBox::Kind::Panel, "caption" + std::to_string(i) + "_pill", r, {0, 0, 0, 0.45f}, 30);
-            b.Text("caption" + std::to_string(i), b.At(110, 626 + 100.0f * i, 860, 74), line, 36, kWhite);
+            const Rect r = b.At(140, top + 76.0f * i, 800, 66);
+            b.Add(HudBox::Kind::Panel, "caption" + std::to_string(i) + "_pill", r, {0, 0, 0, 0.35f}, 26);
+            b.Text("caption" + std::to_string(i), b.At(160, top + 4 + 76.0f * i, 760, 58), line, 32, kWhite);
         }
     }
     if (m.eggTutorial) {
