@@ -4,15 +4,20 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/AdvertState.h"
 #include "app/PrintableText.h"
 #include "app/SceneState.h"
 #include "app/TextCommand.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Narration.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kCommands = "wait SECONDS, state, tap, feed, answer N, help, quit";
+constexpr const char* kCommands =
+    "wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, look DX DY, zoom D, close, help, quit";
 
 }  // namespace
 
@@ -67,6 +72,7 @@ void TextFrontEnd::Frame() {
 }
 
 void TextFrontEnd::ReportChanges() {
+    for (const std::string& said : engine::Narration::Take()) out_ << said << '\n';
     SceneView view = ReadScene();
     std::string loadingText = view.loading ? view.loading->text : std::string();
     if (loadingText != lastLoadingText_ && !loadingText.empty()) out_ << loadingText << '\n';
@@ -96,7 +102,14 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
         case Kind::Tap:
         case Kind::Feed:
         case Kind::Answer:
-            out_ << command.word << ": not available yet\n";
+        case Kind::Speaker:
+        case Kind::Look:
+        case Kind::Zoom:
+            PlayCommand(command);
+            out_.flush();
+            return Outcome::Continue;
+        case Kind::Close:  // the advert's close button: app/AdvertState
+            if (!PressAdvertClose()) out_ << "close: no advert is shown\n";
             out_.flush();
             return Outcome::Continue;
         case Kind::Help:
@@ -111,6 +124,66 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
     }
     err_ << "unknown command \"" << command.word << "\"; commands: " << kCommands << '\n';
     return Outcome::Continue;
+}
+
+void TextFrontEnd::Press(const std::string& command, const std::string& what, engine::ObjectId id, bool shown,
+                         bool interactable) {
+    if (!id || !shown) {
+        out_ << command << ": " << what << " is not on show\n";
+        return;
+    }
+    if (!interactable) {
+        out_ << command << ": " << what << " is not interactable yet\n";
+        return;
+    }
+    engine::GameObject* object = engine::Engine::Instance().Find(id);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->Click()) {
+        out_ << command << ": " << what << " did not take the press\n";
+        return;
+    }
+    ReportChanges();
+}
+
+void TextFrontEnd::PlayCommand(const TextCommand& c) {
+    const std::string& command = c.word;
+    // Played as a finger's drag or a two-finger pinch over the next frames; "wait" lets it run.
+    if (c.kind == TextCommand::Kind::Look) {
+        engine::Input::SimulateDrag(c.dx, c.dy);
+        return;
+    }
+    if (c.kind == TextCommand::Kind::Zoom) {
+        engine::Input::SimulatePinch(c.spread);
+        return;
+    }
+    const SceneView view = ReadScene();
+    if (command == "speaker") {
+        if (!view.speaker) {
+            out_ << "speaker: no one is speaking\n";
+            return;
+        }
+        Press(command, "the speaker panel", view.speaker->background.id, view.speaker->background.shown,
+              view.speaker->background.interactable);
+        return;
+    }
+    if (!view.parenting) {
+        out_ << command << ": the parenting screen is not open yet\n";
+        return;
+    }
+    const ParentingView& p = *view.parenting;
+    if (command == "tap") {
+        Press(command, "the egg tap area", p.eggTap.id, p.eggTap.shown, p.eggTap.interactable);
+    } else if (command == "feed") {
+        Press(command, "the feed button", p.feed.id, p.feed.shown, p.feed.interactable);
+    } else {
+        const std::int64_t n = c.answer;
+        if (n < 0 || n > 2) {
+            err_ << "answer: expected the button number 0, 1 or 2, such as \"answer 1\"\n";
+            return;
+        }
+        const ButtonView& b = p.answers[static_cast<std::size_t>(n)];
+        Press(command, "answer button " + std::to_string(n), b.id, b.shown, b.interactable);
+    }
 }
 
 }  // namespace app

@@ -5,13 +5,18 @@
 
 #include "app/CommandInput.h"
 #include "app/FramePacer.h"
+#include "app/TextCommand.h"
+#include "engine/GameObject.h"
 
 namespace app {
 
 // Text mode: reads commands, ticks frames of 1/60 s of game time, and prints what a player would notice
 // (each new loading text, each panel that opens) as it happens.
 //
-// Commands: wait SECONDS, state, tap, feed, answer N, help, quit. Blank lines and lines starting with '#'
+// Commands: wait SECONDS, state, tap, feed, answer N, speaker, look DX DY, zoom D, help, quit. tap, feed,
+// answer and speaker press the screen's buttons by the object ids the screen description gives, and refuse
+// with one line when the button is hidden or not interactable. Every line the game narrates is printed as
+// it is said. Blank lines and lines starting with '#'
 // are skipped, so a script can carry notes. End of input quits like "quit".
 //
 // Paced (a player at a terminal), frames keep running at 60 a second while the game waits for a line and
@@ -36,6 +41,10 @@ private:
     bool Refused(const std::string& line);
     void Frame();
     void ReportChanges();
+    // Presses the button `id` (from the screen description) for `command`; `what` names it in a refusal.
+    void Press(const std::string& command, const std::string& what, engine::ObjectId id, bool shown,
+               bool interactable);
+    void PlayCommand(const TextCommand& command);
     bool Fatal();
 
     CommandInput& input_;

@@ -41,6 +41,9 @@ void BuildPanelSwitcher(MainScene& scene);
 // `scene.loadingPanel` and `scene.loader`.
 void BuildLoadingPanel(MainScene& scene);
 PanelTemplateList PanelTemplates();
+// The ad mediation and its four network adapters, one object each at the root, and the house adverts the
+// stand-in networks show; answers the mediation's object.
+engine::GameObject* BuildAdNetworks();
 // A template of one empty object named `name` (a literal): the panels and placeholders whose content other
 // parts of the game bring.
 engine::Template EmptyObject(const char* name);

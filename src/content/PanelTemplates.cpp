@@ -1,5 +1,9 @@
-#include "engine/GameObject.h"
+#include <string>
+
+#include "content/AssetNames.h"
 #include "content/MainScene.h"
+#include "content/ParentingPanel.h"
+#include "engine/GameObject.h"
 
 namespace content {
 
@@ -9,9 +13,9 @@ engine::Template EmptyObject(const char* name) {
 
 PanelTemplateList PanelTemplates() {
     PanelTemplateList list;
-    list.allTemplates.push_back({Panel::ParentingChoice, EmptyObject(kParentingPanelName)});
-    list.allTemplates.push_back({Panel::ParentingItemGiver, EmptyObject(kItemGiverPanelName)});
-    list.allTemplates.push_back({Panel::SpeakerPanel, EmptyObject(kSpeakerPanelName)});
+    list.allTemplates.push_back({Panel::ParentingChoice, ParentingPanelTemplate()});
+    list.allTemplates.push_back({Panel::ParentingItemGiver, ItemGiverPanelTemplate()});
+    list.allTemplates.push_back({Panel::SpeakerPanel, SpeakerPanelTemplate()});
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ScreenCover.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void Button::RemoveAllListeners() { listeners_.clear(); }
 
 bool Button::Click() {
     if (!interactable || !enabled || !gameObject().activeInHierarchy()) return false;
+    if (!ScreenCover::AllowsPress(gameObject())) return false;
     // A listener may add or remove listeners (a panel rewiring its buttons); work on a copy so that is safe.
     const auto listeners = listeners_;
     for (const auto& listener : listeners) Engine::Guard(gameObject(), "button listener", listener);

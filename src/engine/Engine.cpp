@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/FatalError.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/ProcessState.h"
@@ -193,6 +194,8 @@ void Engine::Tick(double dt) {
     // Answers owed by this frame's moment are in the queue before it runs (unpaced runs; a no-op otherwise).
     MainThread::AwaitDue(Time::unscaledTime);
     if (auto fatal = MainThread::Drain(); fatal && !fatal_) fatal_ = std::move(fatal);
+    // What the player did since the last frame becomes this frame's input (engine/Input.h).
+    Input::BeginFrame();
 
     for (GameObject* o : joining_) o->joined_ = true;
     joining_.clear();
@@ -217,6 +220,7 @@ void Engine::Tick(double dt) {
     Tweens::Step();
     ForEachLive([](GameObject& o, Component& c) { Guard(o, "LateUpdate", [&c] { c.LateUpdate(); }); });
     RunDestroys();
+    Input::EndFrame();
 }
 
 // ---- sequences ---------------------------------------------------------------------------------------------

@@ -18,13 +18,14 @@ namespace engine {
 //   1. the clock advances: Time::unscaledDeltaTime = dt, Time::deltaTime = dt * Time::timeScale;
 //   2. work owed by this frame's unscaled time is awaited (MainThread::AwaitDue: stand-in answers of an
 //      unpaced run), then work posted to the main-thread queue runs; a FatalError from it counts as one from
-//      a callback;
+//      a callback; input pushed since the last frame becomes this frame's;
 //   3. objects created since the last frame join; components not yet started get Start;
 //   4. physics: as many FixedUpdate steps as whole 0.02 s steps of accumulated game time are due;
 //   5. Update;
 //   6. sequences whose wait is over resume, then tweens advance (engine/Tween.h);
 //   7. LateUpdate;
-//   8. objects destroyed during the frame go, children with them (OnDestroy, their sequences end).
+//   8. objects destroyed during the frame go, children with them (OnDestroy, their sequences end);
+//   9. the frame's one-off input (presses, releases, movements, the wheel) is cleared.
 class Engine {
 public:
     static Engine& Instance();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/VideoAdsManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -75,7 +76,9 @@ void GameLoader::InitRemoteSettings() {
 
 void GameLoader::InitSocialAnalytics() { FacebookManager::GetInstance().Init(); }
 
-void GameLoader::InitVideoAds() {}
+void GameLoader::InitVideoAds() {
+    if (VideoAdsManager* ads = VideoAdsManager::GetInstance()) ads->Init();
+}
 
 void GameLoader::SendGameStatus() { Networking::getInstance().SetGameStatus(); }
 

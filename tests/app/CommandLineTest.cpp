@@ -59,12 +59,12 @@ TEST_F(CommandLineTest, WaitThenStatePrintsOneJsonLineAndQuitsCleanly) {
     EXPECT_NE(r.out.find("{\"frame\":60,\"time\":1,"), std::string::npos) << r.out;
 }
 
-TEST_F(CommandLineTest, EndOfInputQuitsCleanlyAndLaterCommandsAreNotYetAvailable) {
+TEST_F(CommandLineTest, EndOfInputQuitsCleanlyAndPressesBeforeTheScreenOpensAreRefused) {
     Outcome r = RunGame(dir.path(), "--headless --fast --data-dir '" + data() + "'", "tap\nfeed\nanswer 2\nbogus\n");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(CountLines(r.out, "tap: not available yet"), 1);
-    EXPECT_EQ(CountLines(r.out, "feed: not available yet"), 1);
-    EXPECT_EQ(CountLines(r.out, "answer: not available yet"), 1);
+    EXPECT_EQ(CountLines(r.out, "tap: the parenting screen is not open yet"), 1) << r.out;
+    EXPECT_EQ(CountLines(r.out, "feed: the parenting screen is not open yet"), 1);
+    EXPECT_EQ(CountLines(r.out, "answer: the parenting screen is not open yet"), 1);
     EXPECT_NE(r.err.find("unknown command \"bogus\""), std::string::npos) << r.err;
 }
 
