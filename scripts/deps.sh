@@ -5,6 +5,8 @@ HY_PACKAGES=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev fonts-noto-color-emoji
+  xvfb xauth libgl1-mesa-dri
   # clang and its libFuzzer runtime, for the fuzz targets of tests/fuzz (build-fuzz/)
   clang libclang-rt-14-dev
 )

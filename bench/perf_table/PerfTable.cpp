@@ -45,7 +45,11 @@ const Row kRows[] = {
      "file copies + the same SQLite reads and writes", 1.5},
     {"Start-up, warm (installed)", "bench_startup", "BM_GameStart/cold:0", "BM_DirectStart/cold:0",
      "the same SQLite reads and writes", 1.5},
+    {"One month of play (feed, fruit, answer, bars; all its frames)", "bench_play_month", "BM_MonthOfPlay",
+     "BM_MonthDirectWrites", "the same row writes made directly", 1.5},
     {"Frame of logic, full screen", "bench_play_frame", "BM_FullScreenFrame", "BM_EmptyFrame", "an empty frame", 0},
+    {"Frame of logic, advert and banner up", "bench_advert_frame", "BM_FrameWithAdvertAndBanner", "BM_EmptyFrame",
+     "an empty frame", 0},
     {"Engine frame, 1000 updating objects", "bench_engine_frame", "BM_FrameWith1000UpdatingObjects",
      "BM_Baseline1000IndirectCalls", "1000 indirect calls", 0},
     {"Engine frame, 1000 running sequences", "bench_engine_frame", "BM_FrameWith1000RunningSequences",
@@ -66,7 +70,6 @@ struct Pending {
     const char* why;
 };
 const Pending kPending[] = {
-    {"One month of play", "the same row writes made directly", "needs the parenting screen's month cycle"},
     {"Window's own CPU per frame", "the same frame of logic headless", "needs the window front-end"},
 };
 
@@ -95,9 +98,14 @@ std::map<std::string, double> ReadRuns(const std::string& json, bool medians) {
         if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
         return v;
     };
+    // A benchmark that counts several months in one iteration says how many in its "months" counter;
+    // the table shows one month.
+    std::map<std::string, double> perIteration;
     for (std::string line; std::getline(in, line);) {
         if (line.find("\"name\":") != std::string::npos) {
             name = value(line);
+        } else if (line.find("\"months\":") != std::string::npos) {
+            perIteration[name] = std::stod(value(line));
         } else if (line.find("\"real_time\":") != std::string::npos) {
             time = std::stod(value(line));
         } else if (line.find("\"time_unit\":") != std::string::npos) {
@@ -109,6 +117,10 @@ std::map<std::string, double> ReadRuns(const std::string& json, bool medians) {
                 runs[name.substr(0, name.size() - 7)] = time * scale;
             }
         }
+    }
+    for (auto& [n, ns] : runs) {
+        for (const auto& [counted, months] : perIteration)
+            if (months > 0 && (counted == n || counted == n + "_median")) ns /= months;
     }
     return runs;
 }

@@ -21,6 +21,8 @@ constexpr std::array kKnownSettings = {
     std::string_view("game.seed"),
     std::string_view("window.width"),
     std::string_view("window.height"),
+    std::string_view("sound.music_volume"),
+    std::string_view("sound.effects_volume"),
     std::string_view("telemetry.server_url"),
     std::string_view("remote_config.dependency_status"),
     std::string_view("remote_config.fetch_latency_s"),
@@ -186,6 +188,14 @@ GameSettings ReadGameSettings(const toml::table& root) {
     };
     s.windowWidth = size("window.width", s.windowWidth);
     s.windowHeight = size("window.height", s.windowHeight);
+    auto volume = [&](const char* key, float fallback) {
+        auto v = Typed<double>(root, key, "a number from 0 to 1");
+        if (!v) return fallback;
+        if (!(*v >= 0.0 && *v <= 1.0)) throw ConfigError(fmt::format("{}: expected a number from 0 to 1", key));
+        return static_cast<float>(*v);
+    };
+    s.musicVolume = volume("sound.music_volume", s.musicVolume);
+    s.effectsVolume = volume("sound.effects_volume", s.effectsVolume);
     return s;
 }
 

@@ -43,6 +43,8 @@ struct GameSettings {
     std::optional<std::uint64_t> seed;
     int windowWidth = 1280;
     int windowHeight = 720;
+    float musicVolume = 1.0f;    // [sound], 0 to 1
+    float effectsVolume = 1.0f;
 };
 GameSettings ReadGameSettings(const toml::table& root);
 

@@ -38,7 +38,7 @@ constexpr const char* kConfigName = "hatchlingyard.toml";
 
 // One line on stderr, whatever the message quotes (a file's bytes, a statement over several lines).
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "hatchlingyard: %s\n", PrintableLine(message).c_str());
+    std::fprintf(stderr, "hatchlingyard: %s\n", OneLine(message).c_str());
     std::fflush(stderr);
 }
 
@@ -121,15 +121,20 @@ int RunGame(const Options& options) {
                               fmt::format("Hatchling Yard {} starting, seed {}", engine::Application::Version(), seed));
 
     std::unique_ptr<WindowFrontEnd> window;
-    if (!options.headless && !script) {
+    // A script runs in text mode, unless a screenshot of it is asked for.
+    if (!options.headless && (!script || options.screenshotFile)) {
         std::string why;
         window = WindowFrontEnd::Open(settings.windowWidth, settings.windowHeight, why);
+        if (!window && options.screenshotFile) {
+            Complain(why + ": no screenshot can be taken");
+            return 2;
+        }
         if (!window) Complain(why + ": starting in text mode");
     }
 
-    // Unpaced frames outrun real seconds, so the stand-ins count their latency in game time there and a
-    // fast run replays exactly; a player's real-time run keeps real seconds.
-    const bool paced = window || !options.fast;
+    // Unpaced frames (--fast, in either front-end) outrun real seconds, so the stand-ins count their latency
+    // in game time there and a fast run replays exactly; a player's real-time run keeps real seconds.
+    const bool paced = !options.fast;
     sdk::StandInWorker::UseClock(paced ? sdk::StandInClock::WallClock : sdk::StandInClock::GameTime);
 
     int code = 0;
@@ -140,7 +145,17 @@ int RunGame(const Options& options) {
         if (startFailed) {
             code = 1;
         } else if (window) {
-            code = window->Run();
+            WindowRun run;
+            if (script) {
+                run.script.emplace();
+                for (std::string line; std::getline(*script, line);) run.script->push_back(line);
+            }
+            run.fast = options.fast;
+            run.screenshotFile = options.screenshotFile;
+            run.after = options.after;
+            run.musicVolume = settings.musicVolume;
+            run.effectsVolume = settings.effectsVolume;
+            code = window->Run(std::move(run));
         } else {
             if (!script && isatty(STDIN_FILENO))
                 std::cout << "Hatchling Yard " << engine::Application::Version()

@@ -26,6 +26,11 @@ ParseResult ParseOptions(int argc, char** argv) {
                             },
                             "N"));
     cli.add_option("--script", scriptFile, "Read text-mode commands from FILE instead of the terminal");
+    std::string screenshot;
+    double after = -1;
+    cli.add_option("--screenshot", screenshot, "Window: write a PNG of the frame at --after seconds of game time, then quit");
+    auto* afterOpt = cli.add_option("--after", after, "Game seconds at which --screenshot is taken (default: the script's end)")
+                         ->check(CLI::Range(0.0, 86400.0));
     cli.add_flag("--fast", o.fast, "Run scripted frames without pacing them to real time");
     cli.add_flag("--version", version, "Print the version and exit");
     try {
@@ -44,6 +49,14 @@ ParseResult ParseOptions(int argc, char** argv) {
     o.dataDir = dataDir.empty() ? engine::Application::DefaultDataPath() : dataDir;
     if (!configFile.empty()) o.configFile = configFile;
     if (!scriptFile.empty()) o.scriptFile = scriptFile;
+    if (!screenshot.empty()) o.screenshotFile = screenshot;
+    if (afterOpt->count() > 0) {
+        if (screenshot.empty()) {
+            std::fprintf(stderr, "hatchlingyard: --after needs --screenshot\n");
+            return {std::nullopt, 2};
+        }
+        o.after = after;
+    }
     if (seedOpt->count() > 0) o.seed = static_cast<std::uint64_t>(seed);
     return {o, 0};
 }

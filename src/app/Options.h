@@ -14,6 +14,8 @@ struct Options {
     std::optional<std::string> configFile;
     std::optional<std::string> scriptFile;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> screenshotFile;  // the window writes the frame at `after` seconds and quits
+    std::optional<double> after;
 };
 
 // Either the options to run with, or an exit code with what was already printed (help, version, errors).

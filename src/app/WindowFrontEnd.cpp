@@ -1,20 +1,40 @@
 #include "app/WindowFrontEnd.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <fmt/format.h>
 
+#ifdef HY_HAVE_SDL
+#include <chrono>
+#include <cctype>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+
 #include "app/FramePacer.h"
 #include "app/SceneState.h"
+#include "app/audio/SoundPlayer.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/SceneWalk.h"
+#include "app/ui/HudLayout.h"
+#include "app/ui/HudReader.h"
+#include "app/ui/PictureCache.h"
+#include "app/ui/TextFont.h"
+#include "app/ui/UiPainter.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Narration.h"
 #include "engine/Time.h"
-
-#ifdef HY_HAVE_SDL
-#include <SDL.h>
-#include <SDL_ttf.h>
 #endif
 
 namespace app {
@@ -23,114 +43,357 @@ namespace app {
 
 namespace {
 
-constexpr const char* kFontPaths[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/TTF/DejaVuSans.ttf",
-};
+constexpr double kCaptionSeconds = 4.0;
+// Longer than any wait a script asks for, short enough that a typo cannot hang a test for days.
+constexpr double kMaxWaitSeconds = 24 * 3600;
 
-struct Hit {
-    SDL_Rect rect;
-    std::string object;
-};
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
 
 }  // namespace
 
 struct WindowFrontEnd::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    TTF_Font* font = nullptr;
-    TTF_Font* title = nullptr;
-    int width = 0, height = 0;
-    std::vector<Hit> hits;
+    SDL_GLContext gl = nullptr;
+    std::unique_ptr<ui::TextFont> font;
+    std::unique_ptr<ui::PictureCache> pictures;
+    std::unique_ptr<ui::UiPainter> painter;
+    std::unique_ptr<render::SceneRenderer> scene;
+    std::unique_ptr<audio::SoundPlayer> sound;
+    render::SceneWalk walk;
+    render::SceneFrame frame;
+    std::vector<ui::HudBox> boxes;
+    ui::HudModel hud;
+    int drawW = 0, drawH = 0;
+    bool paused = false;
+    bool quit = false;
+    bool fullscreen = false;
+    struct Caption {
+        std::string line;
+        double shownAt;
+    };
+    std::deque<Caption> captions;
+    // The pointer as the engine's input sees it: down, where, and where it was pressed.
+    bool pointerDown = false;
+    glm::vec2 pointer{0.0f}, pressedAt{0.0f};
+    const ui::HudBox* pressedBox = nullptr;
+    std::string pressedRole;
 
     ~Impl() {
-        if (title) TTF_CloseFont(title);
-        if (font) TTF_CloseFont(font);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        sound.reset();
+        painter.reset();
+        pictures.reset();
+        scene.reset();
+        font.reset();
+        if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
         SDL_Quit();
     }
 
-    void Fill(SDL_Rect r, SDL_Color c) {
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &r);
+    double RealSeconds() const { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+    void UpdateHud() {
+        const SceneView view = ReadScene();
+        hud = ui::HudReader::Read(view);
+        // The tap area and the hand follow where slot 0's egg is drawn.
+        if (view.parenting && !view.parenting->slots.empty())
+            if (auto* egg = engine::Engine::Instance().Find(view.parenting->slots.front().model))
+                hud.eggOnScreen = Project(egg->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+        const double now = RealSeconds();
+        for (std::string& line : engine::Narration::Take()) captions.push_back({std::move(line), now});
+        while (!captions.empty() && (now - captions.front().shownAt > kCaptionSeconds || captions.size() > 4)) captions.pop_front();
+        for (const auto& c : captions) hud.captions.push_back(c.line);
+        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+        boxes = ui::HudLayout::Compute(hud, drawW, drawH, [this](const std::string& t, float px, float wrap) {
+            return font->Measure(t, px, wrap);
+        });
     }
 
-    // Draws text centred on x, or starting at x; answers its height.
-    int Text(TTF_Font* f, const std::string& text, int x, int y, SDL_Color color, bool centre) {
-        if (text.empty()) return TTF_FontHeight(f);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(width - 80));
-        if (!surface) return TTF_FontHeight(f);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        SDL_Rect dst{centre ? x - surface->w / 2 : x, y, surface->w, surface->h};
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-        SDL_DestroyTexture(texture);
-        const int h = surface->h;
-        SDL_FreeSurface(surface);
-        return h;
+    void Draw() {
+        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+        if (drawW <= 0 || drawH <= 0) return;
+        const double seconds = engine::Time::time;
+        walk.Read(frame, static_cast<float>(drawW) / static_cast<float>(drawH), seconds);
+        scene->Draw(frame, drawW, drawH, seconds);
+        PickPointerOver();
+        UpdateHud();
+        painter->Draw(boxes, drawW, drawH, RealSeconds());
     }
 
-    void Bar(int x, int y, int w, int h, float fill) {
-        Fill({x, y, w, h}, {40, 46, 62, 255});
-        Fill({x + 3, y + 3, static_cast<int>((w - 6) * fill), h - 6}, {242, 170, 60, 255});
+    void Frame(FramePacer& pacer) {
+        pacer.WaitForNextFrame();
+        if (!paused) engine::Engine::Instance().Tick(FramePacer::kFrameSeconds);
+        if (sound) sound->Update();
+        Draw();
+        SDL_GL_SwapWindow(window);
     }
 
-    void Draw(const SceneView& view) {
-        hits.clear();
-        SDL_GetRendererOutputSize(renderer, &width, &height);
-        SDL_SetRenderDrawColor(renderer, 24, 30, 44, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Color white{236, 236, 240, 255}, dim{150, 160, 180, 255};
-        if (view.loading) {
-            Text(title, "Hatchling Yard", width / 2, height / 3 - 40, white, true);
-            const int barW = std::min(560, width - 120);
-            Bar(width / 2 - barW / 2, height / 2, barW, 28, view.loading->progress);
-            Text(font, view.loading->text, width / 2, height / 2 + 44, dim, true);
-            return;
-        }
-        int y = 24;
-        std::string panels;
-        for (const auto& p : view.panels) panels += (panels.empty() ? "" : ", ") + p;
-        y += Text(font, panels.empty() ? "No panel open" : panels, 32, y, dim, false) + 16;
-        if (view.ui.empty())
-            Text(font, "Nothing on this panel can be pressed yet.", width / 2, height / 2, dim, true);
-        for (const auto& e : view.ui) {
-            if (y > height - 40) break;
-            if (e.interactable) {
-                SDL_Rect r{32, y, std::min(360, width - 64), 44};
-                Fill(r, *e.interactable ? SDL_Color{70, 120, 200, 255} : SDL_Color{60, 64, 74, 255});
-                Text(font, e.text && !e.text->empty() ? *e.text : e.object, r.x + r.w / 2, y + 10, white, true);
-                hits.push_back({r, e.object});
-                y += 56;
-            } else if (e.fill) {
-                Text(font, e.object, 32, y, dim, false);
-                Bar(220, y, std::min(360, width - 260), 24, *e.fill);
-                y += 36;
-            } else if (e.text && !e.text->empty()) {
-                y += Text(font, *e.text, 32, y, white, false) + 10;
+    // Window pixels to drawable pixels (they differ on HiDPI screens).
+    glm::vec2 ToDrawable(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return {ww > 0 ? x * static_cast<float>(drawW) / ww : x, wh > 0 ? y * static_cast<float>(drawH) / wh : y};
+    }
+    glm::vec2 ToWindow(glm::vec2 p) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return {drawW > 0 ? p.x * ww / drawW : p.x, drawH > 0 ? p.y * wh / drawH : p.y};
+    }
+
+    void PressAt(glm::vec2 p) {
+        const ui::HudBox* hit = ui::HudLayout::Hit(boxes, p.x, p.y);
+        if (!hit) return;
+        // Buttons are pressed by the object the scene names; the window never looks one up by name.
+        if (auto* object = engine::Engine::Instance().Find(hit->button.id))
+            if (auto* button = object->GetComponent<engine::Button>()) button->Click();
+    }
+
+    // The engine's input counts pixels from the bottom left, y up.
+    glm::vec2 ToInput(glm::vec2 p) const { return {p.x, static_cast<float>(drawH) - p.y}; }
+
+    // Presses of the HUD follow the first finger or the mouse; the engine's input gets every finger, and the
+    // mouse as both the pointer and finger 0, so a mouse drag turns the camera as a finger does.
+    void PointerDown(glm::vec2 p, int finger) {
+        engine::Input::TouchDown(finger, ToInput(p));
+        if (finger != 0) return;
+        pointerDown = true;
+        pointer = pressedAt = p;
+        const ui::HudBox* hit = ui::HudLayout::Hit(boxes, p.x, p.y);
+        pressedRole = hit ? hit->role : std::string();
+    }
+    void PointerMove(glm::vec2 p, int finger) {
+        if (finger == 0) pointer = p;
+        if (finger != 0 || pointerDown) engine::Input::TouchMove(finger, ToInput(p));
+    }
+    void PointerUp(glm::vec2 p, int finger) {
+        engine::Input::TouchUp(finger, ToInput(p));
+        if (finger != 0) return;
+        pointer = p;
+        if (!pointerDown) return;
+        pointerDown = false;
+        // A press is a release on the button the press began on, after little movement: a drag that
+        // turns the camera presses nothing.
+        const ui::HudBox* hit = ui::HudLayout::Hit(boxes, p.x, p.y);
+        const float slop = 0.03f * static_cast<float>(std::max(drawW, drawH));
+        if (hit && hit->role == pressedRole && glm::length(p - pressedAt) < slop) PressAt(p);
+    }
+
+    // Fingers get small numbers in the order they go down, as the engine's touches expect.
+    int FingerOf(SDL_FingerID id, bool down) {
+        for (std::size_t i = 0; i < fingers.size(); ++i)
+            if (fingers[i] == id) return static_cast<int>(i);
+        if (!down) return -1;
+        for (std::size_t i = 0; i < fingers.size(); ++i)
+            if (fingers[i] == kNoFinger) {
+                fingers[i] = id;
+                return static_cast<int>(i);
+            }
+        fingers.push_back(id);
+        return static_cast<int>(fingers.size() - 1);
+    }
+    static constexpr SDL_FingerID kNoFinger = -1;
+    std::vector<SDL_FingerID> fingers;
+
+    // The scene object under the pointer: the nearest model whose drawn bounds hold it.
+    void PickPointerOver() {
+        const glm::mat4 vp = frame.projection * frame.view;
+        std::uint64_t best = 0;
+        float bestDepth = 1e30f;
+        for (const auto& d : frame.meshes) {
+            glm::vec2 lo(1e30f), hi(-1e30f);
+            float depth = 1e30f;
+            bool behind = false;
+            for (int c = 0; c < 8; ++c) {
+                const glm::vec3 corner{c & 1 ? d.mesh->boundsMax.x : d.mesh->boundsMin.x, c & 2 ? d.mesh->boundsMax.y : d.mesh->boundsMin.y,
+                                       c & 4 ? d.mesh->boundsMax.z : d.mesh->boundsMin.z};
+                const glm::vec4 clip = vp * d.model * glm::vec4(corner, 1.0f);
+                if (clip.w <= 0.01f) {
+                    behind = true;
+                    break;
+                }
+                const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+                const glm::vec2 px{(ndc.x * 0.5f + 0.5f) * drawW, (0.5f - ndc.y * 0.5f) * drawH};
+                lo = glm::min(lo, px);
+                hi = glm::max(hi, px);
+                depth = std::min(depth, clip.w);
+            }
+            const glm::vec3 size = d.mesh->boundsMax - d.mesh->boundsMin;
+            if (behind || size.x > 30.0f) continue;  // the ground is under everything
+            if (pointer.x >= lo.x && pointer.x <= hi.x && pointer.y >= lo.y && pointer.y <= hi.y && depth < bestDepth) {
+                best = d.object;
+                bestDepth = depth;
             }
         }
+        engine::Input::SetPointerOver(best);
     }
 
-    void Press(int x, int y) {
-        for (const auto& h : hits) {
-            SDL_Point p{x, y};
-            if (!SDL_PointInRect(&p, &h.rect)) continue;
-            if (auto* object = engine::Engine::Instance().FindByName(h.object))
-                if (auto* button = object->GetComponent<engine::Button>()) button->Click();
+    // Where slot 0's egg is drawn, for the tap area and the hand that points at it.
+    glm::vec2 Project(const glm::vec3& world) const {
+        const glm::vec4 clip = frame.projection * frame.view * glm::vec4(world, 1.0f);
+        if (clip.w <= 0.01f) return glm::vec2(-1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {(ndc.x * 0.5f + 0.5f) * drawW, (0.5f - ndc.y * 0.5f) * drawH};
+    }
+
+    static std::string KeyName(SDL_Keycode key) {
+        std::string name = SDL_GetKeyName(key);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+    }
+
+    void Screenshot(const std::string& path, std::string* error = nullptr) {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(drawW) * drawH * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, drawW, drawH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, drawW, drawH, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!shot) {
+            if (error) *error = SDL_GetError();
             return;
+        }
+        for (int y = 0; y < drawH; ++y) {
+            auto* row = static_cast<unsigned char*>(shot->pixels) + static_cast<std::size_t>(y) * shot->pitch;
+            std::memcpy(row, pixels.data() + static_cast<std::size_t>(drawH - 1 - y) * drawW * 4, static_cast<std::size_t>(drawW) * 4);
+            for (int x = 0; x < drawW; ++x) row[x * 4 + 3] = 255;
+        }
+        // Written beside the target and renamed into place, so a reader never sees half a picture.
+        const std::string partial = path + ".partial";
+        if (IMG_SavePNG(shot, partial.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0) {
+            engine::Log::Info("Screenshot saved: " + path);
+        } else {
+            std::remove(partial.c_str());
+            if (error) *error = fmt::format("cannot write the screenshot {}: {}", path, IMG_GetError());
+            engine::Log::Warn(fmt::format("cannot write the screenshot {}: {}", path, IMG_GetError()));
+        }
+        SDL_FreeSurface(shot);
+    }
+
+    void ToggleFullscreen() {
+        fullscreen = !fullscreen;
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) engine::Input::Key(KeyName(e.key.keysym.sym), true);
+                if (e.key.keysym.sym == SDLK_ESCAPE) quit = true;
+                else if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+                else if (e.key.keysym.sym == SDLK_F12)
+                    Screenshot(fmt::format("{}/screenshot-{}.png", engine::Application::PersistentDataPath(), engine::Time::frameCount));
+                else if (e.key.keysym.sym == SDLK_m && sound) sound->ToggleMute();
+                break;
+            case SDL_KEYUP:
+                engine::Input::Key(KeyName(e.key.keysym.sym), false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                engine::Input::SetMousePosition(ToInput(ToDrawable(e.button.x, e.button.y)));
+                engine::Input::MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, true);
+                if (e.button.button == SDL_BUTTON_LEFT) PointerDown(ToDrawable(e.button.x, e.button.y), 0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                engine::Input::SetMousePosition(ToInput(ToDrawable(e.motion.x, e.motion.y)));
+                PointerMove(ToDrawable(e.motion.x, e.motion.y), 0);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                engine::Input::SetMousePosition(ToInput(ToDrawable(e.button.x, e.button.y)));
+                engine::Input::MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, false);
+                if (e.button.button == SDL_BUTTON_LEFT) PointerUp(ToDrawable(e.button.x, e.button.y), 0);
+                break;
+            case SDL_MOUSEWHEEL:
+                engine::Input::Wheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                // The camera zooms by pinching; a notch of the wheel is a short pinch, away from the player
+                // bringing the camera closer.
+                engine::Input::SimulatePinch(static_cast<float>(e.wheel.y) * 0.06f * static_cast<float>(drawH), 6);
+                break;
+            case SDL_FINGERDOWN:
+                if (int f = FingerOf(e.tfinger.fingerId, true); f >= 0) PointerDown({e.tfinger.x * drawW, e.tfinger.y * drawH}, f);
+                break;
+            case SDL_FINGERMOTION:
+                if (int f = FingerOf(e.tfinger.fingerId, false); f >= 0) PointerMove({e.tfinger.x * drawW, e.tfinger.y * drawH}, f);
+                break;
+            case SDL_FINGERUP:
+                if (int f = FingerOf(e.tfinger.fingerId, false); f >= 0) {
+                    PointerUp({e.tfinger.x * drawW, e.tfinger.y * drawH}, f);
+                    fingers[static_cast<std::size_t>(f)] = kNoFinger;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    // The game's time stands still while nobody can see it; every change is already saved,
+                    // since the store writes each one through as it happens.
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        if (!paused) engine::Log::Info("Window hidden: the game pauses");
+                        paused = true;
+                        if (sound) sound->Pause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (paused) engine::Log::Info("Window shown: the game goes on");
+                        paused = false;
+                        if (sound) sound->Pause(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
         }
     }
 
-    void Screenshot() {
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!shot) return;
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-        const std::string path = fmt::format("{}/screenshot-{}.bmp", engine::Application::PersistentDataPath(),
-                                             engine::Time::frameCount);
-        if (SDL_SaveBMP(shot, path.c_str()) == 0) engine::Log::Info("Screenshot saved: " + path);
-        SDL_FreeSurface(shot);
+    void PumpEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+
+    // Synthetic input goes through SDL's own queue, so a script's click is handled exactly as a player's.
+    void PushMouse(Uint32 type, glm::vec2 drawable) {
+        const glm::vec2 w = ToWindow(drawable);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(w.x);
+            e.motion.y = static_cast<int>(w.y);
+            e.motion.state = pointerDown ? SDL_BUTTON_LMASK : 0;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(w.x);
+            e.button.y = static_cast<int>(w.y);
+        }
+        SDL_PushEvent(&e);
+    }
+
+    const ui::HudBox* BoxOf(const std::string& role) const {
+        for (const auto& b : boxes)
+            if (b.role == role) return &b;
+        return nullptr;
+    }
+
+    std::string LayoutJson() const {
+        std::string out = fmt::format("{{\"drawable\":[{},{}],\"boxes\":[", drawW, drawH);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const auto& b = boxes[i];
+            out += fmt::format("{}{{\"role\":\"{}\",\"rect\":[{:.1f},{:.1f},{:.1f},{:.1f}],\"font\":{:.1f},\"pressable\":{}}}",
+                               i ? "," : "", b.role, b.rect.x, b.rect.y, b.rect.w, b.rect.h, b.fontPx, b.pressable);
+        }
+        return out + "]}";
     }
 };
 
@@ -140,7 +403,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = fmt::format("the display cannot be opened ({})", SDL_GetError());
         return nullptr;
     }
@@ -148,45 +411,184 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
         why = fmt::format("fonts cannot be drawn ({})", TTF_GetError());
         return nullptr;
     }
-    for (const char* path : kFontPaths) {
-        if (!impl->font) impl->font = TTF_OpenFont(path, 22);
-        if (!impl->title) impl->title = TTF_OpenFont(path, 48);
+    IMG_Init(IMG_INIT_PNG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!impl->window) {
+        // Without multisampling, as some drivers offer none.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     }
-    if (!impl->font || !impl->title) {
-        why = "the DejaVu font is not installed";
+    if (impl->window) impl->gl = SDL_GL_CreateContext(impl->window);
+    if (!impl->gl) {
+        why = fmt::format("no OpenGL 3.3 window could be opened ({})", SDL_GetError());
         return nullptr;
     }
-    impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (impl->window && !impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
-        why = fmt::format("no window could be opened ({})", SDL_GetError());
+    SDL_GL_SetSwapInterval(0);  // frames are paced by the game's own clock
+    try {
+        impl->font = std::make_unique<ui::TextFont>(ui::TextFont::DefaultPaths());
+        impl->pictures = std::make_unique<ui::PictureCache>();
+        impl->painter = std::make_unique<ui::UiPainter>(*impl->font, *impl->pictures);
+        ui::PictureCache* pictures = impl->pictures.get();
+        impl->scene = std::make_unique<render::SceneRenderer>([pictures](const std::string& name) { return pictures->Texture(name); });
+    } catch (const std::exception& e) {
+        why = e.what();
         return nullptr;
     }
-    impl->width = width;
-    impl->height = height;
+    glEnable(GL_MULTISAMPLE);
+    SDL_GL_GetDrawableSize(impl->window, &impl->drawW, &impl->drawH);
     return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(impl)));
 }
 
-int WindowFrontEnd::Run() {
-    FramePacer pacer(true);
+int WindowFrontEnd::Run(WindowRun run) {
+    Impl& w = *impl_;
+    w.sound = audio::SoundPlayer::Open(run.musicVolume, run.effectsVolume);
+    FramePacer pacer(!run.fast);
     auto& engine = engine::Engine::Instance();
-    for (;;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) return 0;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return 0;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12) impl_->Screenshot();
-            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-                impl_->Press(event.button.x, event.button.y);
+    auto fatal = [&] { return engine.FatalMessage().has_value(); };
+    auto frame = [&] {
+        w.PumpEvents();
+        w.Frame(pacer);
+    };
+    auto shootIfDue = [&](bool atEnd) -> std::optional<int> {
+        if (!run.screenshotFile) return std::nullopt;
+        if (!atEnd && (!run.after || engine::Time::time + 1e-9 < *run.after)) return std::nullopt;
+        std::string error;
+        w.Screenshot(*run.screenshotFile, &error);
+        if (!error.empty()) {
+            std::cerr << "hatchlingyard: " << error << '\n';
+            return 2;
         }
-        pacer.WaitForNextFrame();
-        engine.Tick(FramePacer::kFrameSeconds);
-        if (engine.FatalMessage()) return 1;
-        impl_->Draw(ReadScene());
-        SDL_RenderPresent(impl_->renderer);
+        return 0;
+    };
+
+    // The first frame draws before anything is asked of the layout, so a script's first click finds the
+    // buttons where they are drawn.
+    frame();
+    if (run.script) {
+        std::deque<std::string>& lines = *run.script;
+        while (!lines.empty() && !w.quit && !fatal()) {
+            const std::string line = Trim(lines.front());
+            lines.pop_front();
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream words(line);
+            std::string command;
+            words >> command;
+            if (command == "quit" || command == "exit") {
+                w.quit = true;
+            } else if (command == "wait") {
+                double seconds = -1;
+                if (!(words >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
+                    std::cerr << "wait: expected a number of seconds from 0 to 86400, such as \"wait 1.5\"\n";
+                    continue;
+                }
+                const auto frames = static_cast<std::int64_t>(std::ceil(seconds / FramePacer::kFrameSeconds - 1e-6));
+                for (std::int64_t i = 0; i < frames && !w.quit && !fatal(); ++i) {
+                    frame();
+                    if (auto code = shootIfDue(false)) return *code;
+                }
+            } else if (command == "state") {
+                std::cout << ToJson(ReadScene()) << std::endl;
+            } else if (command == "layout") {
+                std::cout << w.LayoutJson() << std::endl;
+            } else if (command == "tap" || command == "feed" || command == "answer" || command == "speaker" || command == "click") {
+                glm::vec2 at{-1.0f};
+                if (command == "click") {
+                    if (!(words >> at.x >> at.y)) {
+                        std::cerr << "click: expected X Y in drawable pixels\n";
+                        continue;
+                    }
+                } else {
+                    std::string role = command == "tap" ? "egg" : command;
+                    if (command == "answer") {
+                        int n = -1;
+                        if (!(words >> n) || n < 0 || n > 2) {
+                            std::cerr << "answer: expected 0, 1 or 2 (the button, top to bottom)\n";
+                            continue;
+                        }
+                        role = "answer" + std::to_string(n);
+                    }
+                    const ui::HudBox* box = w.BoxOf(role);
+                    if (!box) {
+                        std::cout << command << ": not on show\n";
+                        continue;
+                    }
+                    at = {box->rect.x + box->rect.w / 2, box->rect.y + box->rect.h / 2};
+                }
+                w.PushMouse(SDL_MOUSEBUTTONDOWN, at);
+                w.PushMouse(SDL_MOUSEBUTTONUP, at);
+                frame();
+            } else if (command == "drag") {
+                glm::vec2 a, b;
+                if (!(words >> a.x >> a.y >> b.x >> b.y)) {
+                    std::cerr << "drag: expected X1 Y1 X2 Y2 in drawable pixels\n";
+                    continue;
+                }
+                w.PushMouse(SDL_MOUSEBUTTONDOWN, a);
+                frame();
+                for (int i = 1; i <= 10; ++i) {
+                    w.PushMouse(SDL_MOUSEMOTION, a + (b - a) * (i / 10.0f));
+                    frame();
+                }
+                w.PushMouse(SDL_MOUSEBUTTONUP, b);
+                frame();
+            } else if (command == "resize") {
+                int width = 0, height = 0;
+                if (!(words >> width >> height) || width < 100 || height < 100) {
+                    std::cerr << "resize: expected WIDTH HEIGHT of at least 100\n";
+                    continue;
+                }
+                SDL_SetWindowSize(w.window, width, height);
+                frame();
+                frame();
+            } else if (command == "key") {
+                std::string name;
+                words >> name;
+                SDL_Event e{};
+                e.type = SDL_KEYDOWN;
+                e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+                if (e.key.keysym.sym == SDLK_UNKNOWN) {
+                    std::cerr << "key: unknown key " << name << '\n';
+                    continue;
+                }
+                SDL_PushEvent(&e);
+                e.type = SDL_KEYUP;
+                SDL_PushEvent(&e);
+                frame();
+            } else if (command == "screenshot") {
+                std::string path;
+                words >> path;
+                std::string error;
+                w.Screenshot(path, &error);
+                if (!error.empty()) std::cerr << error << '\n';
+            } else if (command == "help") {
+                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, resize W H, "
+                             "key NAME, layout, screenshot FILE, quit\n";
+            } else {
+                std::cerr << "unknown command \"" << command << "\"\n";
+            }
+            if (auto code = shootIfDue(false)) return *code;
+        }
+        // A screenshot asked for later than the script reaches: the game runs on until then.
+        if (run.screenshotFile && !w.quit && !fatal()) {
+            while (run.after && engine::Time::time + 1e-9 < *run.after && !w.quit && !fatal()) frame();
+            if (auto code = shootIfDue(true)) return *code;
+        }
+        return fatal() ? 1 : 0;
     }
+    while (!w.quit && !fatal()) {
+        frame();
+        if (auto code = shootIfDue(false)) return *code;
+    }
+    return fatal() ? 1 : 0;
 }
 
 #else
@@ -198,7 +600,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int, int, std::string& why)
     return nullptr;
 }
 
-int WindowFrontEnd::Run() { return 0; }
+int WindowFrontEnd::Run(WindowRun) { return 0; }
 
 #endif
 

@@ -18,11 +18,11 @@ MainScene BuildMainScene() {
     MainScene scene;
     // The start-up singleton opens the store as it wakes; the dragon models are made from the catalogue.
     scene.appDelegate = BuildAppDelegate();
-    BuildAdNetworks();
     // A store that could not open has stopped the game already; the scene is still built, without kinds.
     if (engine::Engine::Instance().FatalMessage()) RegisterProductTemplates(std::vector<int>{});
     else RegisterProductTemplates();
     BuildSceneDressing();
+    BuildAdNetworks();
     BuildPanelSwitcher(scene);
     BuildLoadingPanel(scene);
     return scene;

@@ -109,8 +109,9 @@ std::int64_t Statement::ColumnInt64(int column) const { return sqlite3_column_in
 double Statement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
 
 MaybeText Statement::ColumnText(int column) const {
-    if (IsNull(column)) return std::nullopt;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    // A null pointer is NULL in the file, or a text SQLite could not make; only the second needs asking.
+    if (!text && IsNull(column)) return std::nullopt;
     const int bytes = sqlite3_column_bytes(stmt_, column);
     return std::string(text ? text : "", static_cast<std::size_t>(bytes));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `answers` in column order, each with the field it fills in DBAnswerInfo: the one list that
@@ -31,15 +32,13 @@
 
 // One answer to a parenting question (`answers` in the catalogue): the care changes it makes and the
 // reaction it shows. Read-only, cached for the process like the questions.
-class DBAnswerInfo {
+struct answers;
+
+class DBAnswerInfo : public store::Record<DBAnswerInfo, answers, store::NewRecord::Defaults> {
 public:
     HY_COLUMNS_answers(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // A record through SetDefaultValue(): numbers 0, texts "0".
-    static DBAnswerInfo Create();
-    bool Init();
-    void SetDefaultValue();
-
+    // Create() and Init(): a record through SetDefaultValue(), numbers 0, texts "0" (store::Record).
     // The cache: every row in table order, read once; the same list object on every call.
     static store::CatalogueCache<DBAnswerInfo>& GetALLAnswersInfo();
     // The cached record with that id, or a fresh default record owned by the caller alone.
@@ -47,6 +46,8 @@ public:
     // A new list of the cached answers of one question, in cache order; empty when it has none.
     static std::vector<DBAnswerInfo*> GetAnswerListForQuestion(int _question_id);
 
-    void ShowAnswerInfo() const;
-    std::vector<std::string> DumpLines() const;
+    void ShowAnswerInfo() const { Dump(); }
 };
+
+// Made once, in DBAnswerInfo.cpp, where the row class is complete.
+extern template class store::Record<DBAnswerInfo, answers, store::NewRecord::Defaults>;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `fighter_evolve` in column order, each with the field it fills in DBFighterEvolve: the one list that
@@ -35,16 +36,14 @@
 
 // One tier of one rarity: how far a fighter's level reaches in it, what evolving into it costs, and the
 // statistics bonus for moving past it. Catalogue record; no default values (numbers 0, texts absent).
-class DBFighterEvolve {
+struct fighter_evolve;
+
+class DBFighterEvolve : public store::Record<DBFighterEvolve, fighter_evolve, store::NewRecord::Absent> {
 public:
+    using Record::Create;
     HY_COLUMNS_fighter_evolve(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
-
-    static DBFighterEvolve Create();
-    bool Init();
-    // The row read from the catalogue file itself, not the cache; no row gives numbers 0 and texts absent.
-    static DBFighterEvolve Create(int _primaryKey);
-    bool Init(int primaryKey);
-
+    // Create() and Init(): numbers 0, texts absent. Create(fighter_evolve_id): the row read from the
+    // catalogue file itself, not the cache; no row gives numbers 0 and texts absent (store::Record).
     // Every row in the order a plain read of the table returns them; the same list on every call.
     static store::CatalogueCache<DBFighterEvolve>& GetAllFighterEvolve();
 
@@ -56,3 +55,6 @@ public:
 
     static store::CatalogueCache<DBFighterEvolve>& allFighterEvolve;
 };
+
+// Made once, in DBFighterEvolve.cpp, where the row class is complete.
+extern template class store::Record<DBFighterEvolve, fighter_evolve, store::NewRecord::Absent>;

@@ -2,8 +2,11 @@
 
 #include "engine/DebugLog.h"
 #include "store/StartProduct.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/fighter_info.h"
+
+template class store::Record<DBFighterInfo, fighter_info, store::NewRecord::Defaults>;
 
 namespace {
 
@@ -18,30 +21,6 @@ DBFighterInfo* FirstWithId(store::CatalogueCache<DBFighterInfo>& list, int produ
 }  // namespace
 
 store::CatalogueCache<DBFighterInfo>& DBFighterInfo::allFighterInfo = FighterInfos::CacheList();
-
-DBFighterInfo DBFighterInfo::Create() {
-    DBFighterInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBFighterInfo::Init() {
-    SetDefaultValue();
-    return true;
-}
-
-DBFighterInfo DBFighterInfo::Create(int _primaryKey) {
-    DBFighterInfo info;
-    info.Init(_primaryKey);
-    return info;
-}
-
-bool DBFighterInfo::Init(int _primaryKey) {
-    FighterInfos::ReadInto(*this, _primaryKey);
-    return true;
-}
-
-void DBFighterInfo::SetDefaultValue() { FighterInfos::SetDefaultValue(*this); }
 
 store::CatalogueCache<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
     return FighterInfos::Cache();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `fighter_info` in column order, each with the field it fills in DBFighterInfo: the one list that
@@ -41,18 +42,15 @@
 
 // The fighting side of one dragon kind, keyed like product_info. Catalogue record: the records live in one
 // process-wide cache that fills on first use; callers get the cached objects themselves.
-class DBFighterInfo {
+struct fighter_info;
+
+class DBFighterInfo : public store::Record<DBFighterInfo, fighter_info, store::NewRecord::Defaults> {
 public:
     HY_COLUMNS_fighter_info(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // Every number 0, every text "0".
-    static DBFighterInfo Create();
-    bool Init();
-    // The kind's row read from the catalogue file itself, not the cache. No row: numbers 0 and texts absent;
-    // unlike GetFighterInfo there is no fall-back to the start dragon here.
-    static DBFighterInfo Create(int _primaryKey);
-    bool Init(int _primaryKey);
-    void SetDefaultValue();
+    // Create() and Init(): every number 0, every text "0". Create(productid): the kind's row read from the
+    // catalogue file itself, not the cache; no row gives numbers 0 and texts absent, and unlike GetFighterInfo
+    // there is no fall-back to the start dragon here (store::Record).
 
     // Every row by productid ascending; the same list on every call.
     static store::CatalogueCache<DBFighterInfo>& GetAllFighterInfo();
@@ -64,3 +62,6 @@ public:
 
     static store::CatalogueCache<DBFighterInfo>& allFighterInfo;
 };
+
+// Made once, in DBFighterInfo.cpp, where the row class is complete.
+extern template class store::Record<DBFighterInfo, fighter_info, store::NewRecord::Defaults>;

@@ -5,6 +5,7 @@
 
 #include "store/BattleType.h"
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 class DBFighterInfo;
@@ -48,30 +49,31 @@ class DBFighterInfo;
 
 // The fighter side of one owned dragon, or of an opponent the game made: one row of my_fighter in the
 // player file. Read by key and written only by explicit insert, update and delete.
-class DBMyFighter {
+struct my_fighter;
+
+class DBMyFighter : public store::Record<DBMyFighter, my_fighter, store::NewRecord::Defaults> {
 public:
+    using Record::Create;
+    using Record::Init;
     HY_COLUMNS_my_fighter(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // Every number 0, every text "0".
-    static DBMyFighter Create();
-    bool Init();
+    // Create() and Init(): every number 0, every text "0" (store::Record).
     // The row whose my_fighterid (or, with `_isMyFighterId` false, my_productid) is `_primarykey`; with
     // several the last one read wins. No row: numbers 0 and texts absent, no defaults.
     static DBMyFighter Create(std::int64_t _primarykey, bool _isMyFighterId);
     bool Init(std::int64_t _primarykey, bool _isMyFighterId);
-    void SetDefaultValue();
 
     // Writes every column but the key; the key the database assigns goes into my_fighterid.
-    void InsertIntoDatabase();
+    void InsertIntoDatabase() { my_fighterid = InsertRow(); }
     // Overwrites the row with this my_fighterid; no such row, no change.
-    void UpdateDatabase() const;
-    static void DeleteDatabase(std::int64_t primaryKey);
-    static void DeleteAllDatabase();
+    void UpdateDatabase() const { UpdateRow(); }
+    static void DeleteDatabase(std::int64_t primaryKey) { DeleteRow(primaryKey); }
+    static void DeleteAllDatabase() { DeleteAllRows(); }
     // Deletes every opponent's row, one by one by key; owned fighters stay.
     static void DeleteOpponentDatabase();
 
-    void ShowDBMyFighter() const;
-    std::vector<std::string> DumpLines() const;
+    // The dump; DumpLines() gives its lines.
+    void ShowDBMyFighter() const { Dump(); }
 
     // `_strToAdd` joined to a team text with ";" (no separator in front of the first entry).
     static std::string AddInfoString(const std::string& _strInfoString, const std::string& _strToAdd);
@@ -92,3 +94,6 @@ public:
 private:
     void RewriteTeamEntry(int battleType, const std::string& entry);
 };
+
+// Made once, in DBMyFighter.cpp, where the row class is complete.
+extern template class store::Record<DBMyFighter, my_fighter, store::NewRecord::Defaults>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `my_product` in column order, each with the field it fills in DBMyProduct: the one list that
@@ -37,32 +38,31 @@
 
 // One dragon the player owns: a row of `my_product` in the player file. Read by key and written by
 // explicit insert, update and delete; a changed field reaches the file only through those.
-class DBMyProduct {
+struct my_product;
+
+class DBMyProduct : public store::Record<DBMyProduct, my_product, store::NewRecord::Defaults> {
 public:
     HY_COLUMNS_my_product(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
     // Level-up cost strings by my_level: foods first, coins second ("2,20;1,5").
     static const std::array<std::string, 100> updatePrice;
 
-    // Every number 0, every text "0".
-    static DBMyProduct Create();
-    bool Init();
-    // The dragon stored under `primaryKey`; a key with no row gives numbers 0 and texts absent.
-    static DBMyProduct Create(std::int64_t primaryKey);
-    bool Init(std::int64_t primaryKey);
-    void SetDefaultValue();
+    // Create() and Init(): every number 0, every text "0". Create(primaryKey): the dragon stored under that
+    // key; none gives numbers 0 and texts absent (store::Record).
 
     // Writes every column but the key; my_productid becomes the key the database assigned.
-    void InsertIntoDatabase();
+    void InsertIntoDatabase() { my_productid = InsertRow(); }
     // Overwrites the row with this my_productid; no such row, no change.
-    void UpdateDatabase() const;
-    static void DeleteDatabase(std::int64_t primaryKey);
-    static void DeleteAllDatabase();
+    void UpdateDatabase() const { UpdateRow(); }
+    static void DeleteDatabase(std::int64_t primaryKey) { DeleteRow(primaryKey); }
+    static void DeleteAllDatabase() { DeleteAllRows(); }
 
     // The cost string of the next level-up; an age outside the list pays 186000 coins.
     std::string getUpdatePrice() const;
 
-    void showDBMyProduct() const;
-    // The lines showDBMyProduct writes, for whoever wants to read them with the debug log off.
-    std::vector<std::string> DumpLines() const;
+    // The dump; DumpLines() gives its lines, for whoever wants to read them with the debug log off.
+    void showDBMyProduct() const { Dump(); }
 };
+
+// Made once, in DBMyProduct.cpp, where the row class is complete.
+extern template class store::Record<DBMyProduct, my_product, store::NewRecord::Defaults>;

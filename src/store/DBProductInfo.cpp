@@ -4,8 +4,11 @@
 
 #include "engine/DebugLog.h"
 #include "store/StartProduct.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/product_info.h"
+
+template class store::Record<DBProductInfo, product_info, store::NewRecord::Defaults>;
 
 namespace {
 
@@ -27,17 +30,6 @@ std::vector<DBProductInfo*> CachedWhere(Match match) {
 
 }  // namespace
 
-DBProductInfo DBProductInfo::Create() {
-    DBProductInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBProductInfo::Init() {
-    SetDefaultValue();
-    return true;
-}
-
 DBProductInfo DBProductInfo::Create(int primaryKey) {
     DBProductInfo info;
     info.Init(primaryKey);
@@ -48,8 +40,6 @@ bool DBProductInfo::Init(int primaryKey) {
     (void)primaryKey;
     return true;
 }
-
-void DBProductInfo::SetDefaultValue() { Products::SetDefaultValue(*this); }
 
 store::CatalogueCache<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
     return Products::Cache();
@@ -79,7 +69,3 @@ std::vector<DBProductInfo*> DBProductInfo::GetElementalWithStarALLProducts(int _
 std::vector<DBProductInfo*> DBProductInfo::GetRarityAllProducts(int _rarity) {
     return CachedWhere([&](const DBProductInfo& p) { return p.rarity == _rarity; });
 }
-
-std::vector<std::string> DBProductInfo::DumpLines() const { return Products::DumpLines(*this); }
-
-void DBProductInfo::showProductInfo() const { Products::Dump(*this); }

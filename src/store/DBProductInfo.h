@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `product_info` in column order, each with the field it fills in DBProductInfo: the one list that
@@ -37,17 +38,18 @@
 // One dragon species of the catalogue (`product_info` in the catalogue file), as the game holds it. The
 // catalogue is never written: records come from the process-wide cache, which holds only the species of
 // `level` 1 to 3, in ascending `level`. That order is the one the parenting screen steps through.
-class DBProductInfo {
+struct product_info;
+
+class DBProductInfo : public store::Record<DBProductInfo, product_info, store::NewRecord::Defaults> {
 public:
+    using Record::Create;
+    using Record::Init;
     HY_COLUMNS_product_info(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // Every number 0, every text "0".
-    static DBProductInfo Create();
-    bool Init();
+    // Create() and Init(): every number 0, every text "0" (store::Record).
     // The catalogue has no read by key: this is a record of zeros and absent texts whatever the key.
     static DBProductInfo Create(int primaryKey);
     bool Init(int primaryKey);
-    void SetDefaultValue();
 
     // The catalogue cache, read on first use; the same list on every call. A catalogue without a species
     // of level 1 to 3 leaves it empty, and the next call reads again.
@@ -63,7 +65,9 @@ public:
     static std::vector<DBProductInfo*> GetElementalWithStarALLProducts(int _elementId, int _star, int _level);
     static std::vector<DBProductInfo*> GetRarityAllProducts(int _rarity);
 
-    void showProductInfo() const;
+    void showProductInfo() const { Dump(); }
     // The lines showProductInfo writes, for whoever wants to read them with the debug log off.
-    std::vector<std::string> DumpLines() const;
 };
+
+// Made once, in DBProductInfo.cpp, where the row class is complete.
+extern template class store::Record<DBProductInfo, product_info, store::NewRecord::Defaults>;

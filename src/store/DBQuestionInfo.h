@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `questions` in column order, each with the field it fills in DBQuestionInfo: the one list that
@@ -33,15 +34,13 @@
 
 // One parenting question of the catalogue (`questions`). Never written back: the records live in one
 // process-wide cache that fills on first use, and callers work on the cached objects themselves.
-class DBQuestionInfo {
+struct questions;
+
+class DBQuestionInfo : public store::Record<DBQuestionInfo, questions, store::NewRecord::Defaults> {
 public:
     HY_COLUMNS_questions(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // A record through SetDefaultValue(): numbers 0, texts "0".
-    static DBQuestionInfo Create();
-    bool Init();
-    void SetDefaultValue();
-
+    // Create() and Init(): a record through SetDefaultValue(), numbers 0, texts "0" (store::Record).
     // The cache: every row ordered by question_order (equal orders as SQLite returns them, which for this
     // table is by question_id), read once; the same list object on every call.
     static store::CatalogueCache<DBQuestionInfo>& GetALLQuestionInfo();
@@ -49,7 +48,9 @@ public:
     // alone (a new one on every call, never added to the cache).
     static std::shared_ptr<DBQuestionInfo> GetQuestionInfo(int _question_id);
 
-    void ShowQuestionInfo() const;
-    // The lines ShowQuestionInfo writes, for whoever wants to read them with the debug log off.
-    std::vector<std::string> DumpLines() const;
+    // The dump; DumpLines() gives its lines, for whoever wants to read them with the debug log off.
+    void ShowQuestionInfo() const { Dump(); }
 };
+
+// Made once, in DBQuestionInfo.cpp, where the row class is complete.
+extern template class store::Record<DBQuestionInfo, questions, store::NewRecord::Defaults>;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 // The columns of `resources` in column order, each with the field it fills in DBResourceInfo: the one list that
@@ -25,24 +26,25 @@
 // One resource of the player's purse (`resources` in the player file): the amount held and what one unit
 // is worth. The rows ship with the player file; the game reads them by key and writes amounts back with
 // UpdateDatabase.
-class DBResourceInfo {
+struct resources;
+
+class DBResourceInfo : public store::Record<DBResourceInfo, resources, store::NewRecord::Absent> {
 public:
     HY_COLUMNS_resources(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // Numbers 0, texts absent; there are no default values to set.
-    static DBResourceInfo Create();
-    bool Init();
-    // The row with that resid; none leaves numbers 0 and texts absent.
-    static DBResourceInfo Create(int _primaryKey);
-    bool Init(int primaryKey);
+    // Create() and Init(): numbers 0, texts absent; there are no default values to set. Create(resid): the
+    // row with that resid; none leaves numbers 0 and texts absent (store::Record).
 
     // Both write every column but resid and let the database choose the key; the record keeps its resid.
     int InsertIntoDatabase() const;
     void InsertIntoDataBaseByPK() const;
     // Overwrites the row with this resid; none, no change.
-    void UpdateDatabase() const;
-    void DeleteDatabase(int _primarykey) const;
+    void UpdateDatabase() const { UpdateRow(); }
+    void DeleteDatabase(int _primarykey) const { DeleteRow(_primarykey); }
 
     // Every field in column order joined by ","; absent texts as nothing.
     std::string CsvOfMyValues() const;
 };
+
+// Made once, in DBResourceInfo.cpp, where the row class is complete.
+extern template class store::Record<DBResourceInfo, resources, store::NewRecord::Absent>;

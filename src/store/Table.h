@@ -21,6 +21,7 @@
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/SqlLiteral.h"
+#include "store/SqliteError.h"
 #include "store/Statement.h"
 #include "store/Value.h"
 
@@ -139,23 +140,7 @@ public:
     }
     static std::vector<Row> SelectSpan(std::span<const Condition> where, std::optional<Order> order = std::nullopt,
                                        Database& db = Db()) {
-        // Built once, as the insert and update texts are; reads by key run on every profile read.
-        static const std::string prefix = SelectPrefix();
-        std::string sql = prefix;
-        const char* joiner = " WHERE ";
-        for (const Condition& c : where) {
-            sql += joiner;
-            sql += CheckedColumn(c.column);
-            sql += CompareText(c.compare);
-            sql += '?';
-            joiner = " AND ";
-        }
-        if (order) {
-            sql += " ORDER BY ";
-            sql += CheckedColumn(order->column);
-            sql += order->descending ? " DESC" : " ASC";
-        }
-        auto statement = db.Prepare(sql);
+        auto statement = db.Prepare(SelectSql(where, order));
         int index = 1;
         for (const Condition& c : where) statement->Bind(index++, c.value);
         return ReadRows(*statement);
@@ -330,16 +315,25 @@ public:
     // Stops with the file's name unless the table is there with every column the description names: the
     // files are made by the game's build and nothing creates tables, so a missing one is a damaged file, and
     // finding out at the first read would be after the start has written elsewhere.
+    //
+    // The check is the statement the game reads the table with (the cache's selection, or the read by key),
+    // prepared now: SQLite refuses it for a missing table or column, and the connection keeps it for the read.
     static void RequireSchema(Database& db = Db()) {
-        auto statement = db.Prepare("SELECT name FROM pragma_table_info(?)");
-        statement->Bind(1, name);
-        std::vector<std::string> columns;
-        while (statement->Step()) columns.push_back(statement->ColumnText(0).value_or(""));
-        if (columns.empty()) throw BadDatabaseFile(db.path(), "has no table " + std::string(name));
-        for (const FieldType& f : fields) {
-            if (std::find(columns.begin(), columns.end(), f.column) == columns.end())
-                throw BadDatabaseFile(db.path(), "has no column " + std::string(f.column) + " in table " +
+        static constexpr Condition byKey[] = {Condition{fields[0].column, Compare::Equal, 0}};
+        const std::string sql = Row::file == DatabaseFile::Catalogue ? SelectSql(CacheWhere(), CacheOrder())
+                                                                      : SelectSql(byKey, std::nullopt);
+        try {
+            db.Prepare(sql);
+        } catch (const SqliteError& e) {
+            const std::string& message = e.sqliteMessage();
+            constexpr std::string_view noTable = "no such table: ";
+            constexpr std::string_view noColumn = "no such column: ";
+            if (message.rfind(noTable, 0) == 0)
+                throw BadDatabaseFile(db.path(), "has no table " + message.substr(noTable.size()));
+            if (message.rfind(noColumn, 0) == 0)
+                throw BadDatabaseFile(db.path(), "has no column " + message.substr(noColumn.size()) + " in table " +
                                                      std::string(name));
+            throw;
         }
     }
 
@@ -360,6 +354,25 @@ private:
         return out;
     }
     static std::string SelectPrefix() { return "SELECT " + ColumnList() + " FROM " + std::string(name); }
+    static std::string SelectSql(std::span<const Condition> where, std::optional<Order> order) {
+        // Built once, as the insert and update texts are; reads by key run on every profile read.
+        static const std::string prefix = SelectPrefix();
+        std::string sql = prefix;
+        const char* joiner = " WHERE ";
+        for (const Condition& c : where) {
+            sql += joiner;
+            sql += CheckedColumn(c.column);
+            sql += CompareText(c.compare);
+            sql += '?';
+            joiner = " AND ";
+        }
+        if (order) {
+            sql += " ORDER BY ";
+            sql += CheckedColumn(order->column);
+            sql += order->descending ? " DESC" : " ASC";
+        }
+        return sql;
+    }
     static std::string InsertSql() {
         std::string columns, marks;
         for (std::size_t k = 1; k < fields.size(); ++k) {

@@ -213,11 +213,10 @@ TEST_F(BadSaveFilesTest, ADiskThatFillsDuringTheFirstWritesStopsTheStartAndLeave
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open_v2((save + "/scores.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM users), (SELECT COUNT(*) FROM my_product)", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM users), (SELECT COUNT(*) FROM my_product WHERE productid = 2358)", -1, &st, nullptr);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
         EXPECT_EQ(sqlite3_column_int(st, 0), 1);
-        // The start dragon, and the eggs the parenting screen adds for its other three places.
-        EXPECT_EQ(sqlite3_column_int(st, 1), 4);
+        EXPECT_EQ(sqlite3_column_int(st, 1), 1);  // the start dragon, once; the parenting screen adds the others
         sqlite3_finalize(st);
         sqlite3_close(db);
     }

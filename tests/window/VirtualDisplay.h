@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include <sys/types.h>
+
+namespace window_tests {
+
+// An X server of our own (Xvfb, drawn by Mesa's software renderer) on a display number it picks itself,
+// so window tests run headless and side by side with other test programs. DISPLAY points at it while it
+// lives; the server is ended by its process id when it goes.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    bool ok() const { return pid_ > 0 && !display_.empty(); }
+    const std::string& display() const { return display_; }
+    const std::string& why() const { return why_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+    std::string why_;
+};
+
+// The display shared by every test of this program (started on first use).
+VirtualDisplay& SharedDisplay();
+
+}  // namespace window_tests
