@@ -1,114 +1,148 @@
-// The window's own cost: five seconds of the game (300 frames, a hatched dragon on the parenting screen)
-// drawn in a window on a virtual display (Xvfb, Mesa's software renderer), next to the same frames of logic
-// headless. Both count the CPU time of the whole process (the renderer's threads too), per frame; the
-// difference is what drawing costs. The window's peak resident memory is the "peak_mb" counter.
+// What the window costs the processor each frame on the full parenting screen (four places, a hatched
+// dragon, the bars, the question and its answers up), without the GL driver: reading the scene into a draw
+// list with each model's pose, reading the screen's description and laying out the HUD with its texts
+// measured. Next to it, the engine's own frame logic on the same screen, so the two read as a ratio.
 //
 //   build/bench/bench_window_frame
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <memory>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include "BenchGame.h"
-#include "app/WindowFrontEnd.h"
+#include "app/SceneState.h"
+#include "app/render/SceneWalk.h"
+#include "app/ui/HudLayout.h"
+#include "app/ui/HudReader.h"
+#include "app/ui/TextFont.h"
+#include "content/MainScene.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ProcessState.h"
 
 namespace {
 
-using namespace bench_game;
-constexpr int kFrames = 300;
+constexpr double kFrame = 1.0 / 60;
 
-// An X server of our own on a display number it picks, for as long as the program runs.
-class Display {
+class Folder {
 public:
-    Display() {
-        if (std::getenv("DISPLAY")) {
-            ok_ = true;
-            return;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c;
-        while (pid_ > 0 && poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) return;
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ok_ = true;
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hy-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
     }
-    ~Display() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
     }
-    bool ok() const { return ok_; }
+    const std::string& path() const { return path_; }
 
 private:
-    pid_t pid_ = -1;
-    bool ok_ = false;
+    std::string path_;
 };
 
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
+void Ticks(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine::Engine::Instance().Tick(kFrame);
 }
 
-void BM_WindowFrames(benchmark::State& state) {
-    static Display display;
-    if (!display.ok()) {
-        state.SkipWithError("no virtual display (is the xvfb package installed?)");
-        return;
+void Press(engine::ObjectId id) {
+    if (auto* object = engine::Engine::Instance().Find(id))
+        if (auto* button = object->GetComponent<engine::Button>()) button->Click();
+}
+
+// The game played to a hatched dragon whose question is up, as a player would reach it.
+bool FullScreen(const Folder& folder) {
+    engine::ProcessState::ResetAll();
+    engine::Log::SetStderrEnabled(false);
+    engine::Application::SetPersistentDataPath(folder.path());
+    content::BuildMainScene();
+    Ticks(6);
+    for (int tap = 0; tap < 12; ++tap) {
+        app::SceneView view = app::ReadScene();
+        if (view.speaker) Press(view.speaker->background.id);
+        Ticks(0.2);
+        view = app::ReadScene();
+        if (!view.parenting || view.parenting->slots.empty() || !view.parenting->slots[0].egg) break;
+        Press(view.parenting->eggTap.id);
+        Ticks(1.2);
     }
+    app::SceneView view = app::ReadScene();
+    if (view.speaker) Press(view.speaker->background.id);
+    Ticks(2);
+    view = app::ReadScene();
+    if (!view.parenting) return false;
+    Press(view.parenting->feed.id);
+    Ticks(5);
+    view = app::ReadScene();
+    return view.parenting && view.parenting->questionShown;
+}
+
+struct Window {
     Folder folder;
-    StartAndHatch(folder.path());
-    std::string why;
-    std::unique_ptr<app::WindowFrontEnd> window = app::WindowFrontEnd::Open(540, 960, why);
-    if (!window) {
-        state.SkipWithError(why.c_str());
-        return;
+    bool ready = false;
+    app::render::SceneWalk walk;
+    app::render::SceneFrame frame;
+    std::unique_ptr<app::ui::TextFont> font;
+    Window() {
+        ready = FullScreen(folder) && TTF_Init() == 0;
+        if (ready) font = std::make_unique<app::ui::TextFont>(app::ui::TextFont::DefaultPaths());
     }
+    ~Window() {
+        font.reset();
+        if (TTF_WasInit()) TTF_Quit();
+        engine::ProcessState::ResetAll();
+    }
+    std::vector<app::ui::HudBox> Layout() {
+        const app::ui::HudModel hud = app::ui::HudReader::Read(app::ReadScene());
+        return app::ui::HudLayout::Compute(hud, 540, 960, [this](const std::string& t, float px, float w) { return font->Measure(t, px, w); });
+    }
+};
+
+void BM_EngineFrameOfTheFullScreen(benchmark::State& state) {
+    Window w;
+    if (!w.ready) return state.SkipWithError("the question never came up");
+    for (auto _ : state) engine::Engine::Instance().Tick(kFrame);
+}
+BENCHMARK(BM_EngineFrameOfTheFullScreen);
+
+void BM_WindowSceneWalk(benchmark::State& state) {
+    Window w;
+    if (!w.ready) return state.SkipWithError("the question never came up");
+    double t = 0;
     for (auto _ : state) {
-        app::WindowRun run;
-        run.script = std::deque<std::string>{"wait " + std::to_string(kFrames / 60)};
-        run.fast = true;
-        if (window->Run(std::move(run)) != 0) state.SkipWithError("the window's run failed");
+        w.walk.Read(w.frame, 540.0f / 960.0f, t += kFrame);
+        benchmark::DoNotOptimize(w.frame.meshes.data());
     }
-    state.counters["frames"] = kFrames;
-    state.counters["peak_mb"] = PeakMegabytes();
-    window.reset();
-    engine::ProcessState::ResetAll();
+    state.counters["models"] = static_cast<double>(w.frame.meshes.size());
 }
-BENCHMARK(BM_WindowFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowSceneWalk);
 
-void BM_HeadlessFrames(benchmark::State& state) {
-    Folder folder;
-    StartAndHatch(folder.path());
-    for (auto _ : state)
-        for (int i = 0; i < kFrames; ++i) Tick();
-    state.counters["frames"] = kFrames;
-    engine::ProcessState::ResetAll();
+void BM_WindowHudLayout(benchmark::State& state) {
+    Window w;
+    if (!w.ready) return state.SkipWithError("the question never came up");
+    std::size_t boxes = 0;
+    for (auto _ : state) boxes = w.Layout().size();
+    state.counters["boxes"] = static_cast<double>(boxes);
+    state.counters["question"] = app::ReadScene().parenting->questionShown ? 1 : 0;
 }
-BENCHMARK(BM_HeadlessFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WindowHudLayout);
+
+// Everything the window does on the processor in one frame of the full screen, beside the engine's frame.
+void BM_WindowFrameCpu(benchmark::State& state) {
+    Window w;
+    if (!w.ready) return state.SkipWithError("the question never came up");
+    double t = 0;
+    for (auto _ : state) {
+        engine::Engine::Instance().Tick(kFrame);
+        w.walk.Read(w.frame, 540.0f / 960.0f, t += kFrame);
+        benchmark::DoNotOptimize(w.Layout().size());
+    }
+}
+BENCHMARK(BM_WindowFrameCpu);
 
 }  // namespace

@@ -42,7 +42,7 @@ struct Row {
 
 // What each row compares.
 const Row kRows[] = {
-    {"CPU per frame drawn in the window (software renderer)", true, "bench_window_frame", "BM_WindowFrames",
+    {"CPU per frame drawn in the window (software renderer)", true, "bench_window_process", "BM_WindowFrames",
      "BM_HeadlessFrames", "the same frame of logic headless", 0},
     {"Start-up, cold (empty data folder)", false, "bench_startup", "BM_GameStart/cold:1", "BM_DirectStart/cold:1",
      "file copies + the same SQLite reads and writes", 1.5},
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         std::printf("| Resident memory, headless (peak) | the game did not run | | | < 30 MB |\n");
         met = false;
     }
-    const auto window = Find(results["bench_window_frame"], "BM_WindowFrames");
+    const auto window = Find(results["bench_window_process"], "BM_WindowFrames");
     if (window && window->peakMb > 0)
         std::printf("| Resident memory, windowed (peak, software renderer) | %.1f MB | | | |\n", window->peakMb);
     else

@@ -126,8 +126,13 @@ struct WindowFrontEnd::Impl {
         painter->Draw(boxes, drawW, drawH, RealSeconds());
     }
 
+    std::int64_t framesDrawn = 0;
+    double firstFrameAt = -1.0;
+
     void Frame(FramePacer& pacer) {
         pacer.WaitForNextFrame();
+        if (firstFrameAt < 0) firstFrameAt = RealSeconds();
+        ++framesDrawn;
         if (!paused) engine::Engine::Instance().Tick(FramePacer::kFrameSeconds);
         if (sound) sound->Update();
         Draw();
@@ -417,8 +422,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // Smoothed edges where the driver draws them in hardware; a software renderer (Mesa's llvmpipe) pays
+    // four times the shading for them, so it draws without.
+    const char* renderer = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const bool software = renderer && std::string(renderer) == "1";
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, software ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, software ? 0 : 4);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl->window) {
@@ -448,8 +457,22 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
     return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(impl)));
 }
 
+namespace {
+// Tells, when the window closes, how many frames it drew and how fast: the figure a slow machine shows.
+struct FrameReport {
+    WindowFrontEnd::Impl& w;
+    ~FrameReport() {
+        const double seconds = w.RealSeconds() - w.firstFrameAt;
+        if (w.framesDrawn > 1 && seconds > 0)
+            engine::Log::Info(fmt::format("Window: {} frames drawn in {:.2f} s, {:.1f} frames a second at {}x{}", w.framesDrawn,
+                                          seconds, static_cast<double>(w.framesDrawn) / seconds, w.drawW, w.drawH));
+    }
+};
+}  // namespace
+
 int WindowFrontEnd::Run(WindowRun run) {
     Impl& w = *impl_;
+    FrameReport report{w};
     w.sound = audio::SoundPlayer::Open(run.musicVolume, run.effectsVolume);
     FramePacer pacer(!run.fast);
     auto& engine = engine::Engine::Instance();
