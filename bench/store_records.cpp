@@ -15,7 +15,7 @@
 #include "startup/DBUserInfo.h"
 #include "store/DatabaseManager.h"
 #include "store/Table.h"
-#include "store/users.h"
+#include "startup/users.h"
 
 namespace {
 

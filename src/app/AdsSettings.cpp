@@ -74,11 +74,15 @@ Form FormOf(std::string_view field) {
     return {"digits", [](std::string_view v) { return !v.empty() && AllOf(v, 0, v.size(), Digit); }, false};
 }
 
+// Longer than any advert network takes or any advert lasts; also keeps every duration far from overflow.
+constexpr double kMaxSeconds = 3600.0;
+
 double Seconds(const toml::node& value, const std::string& key, bool zeroAllowed) {
     auto seconds = value.value<double>();
     if (!seconds || value.is_boolean()) throw ConfigError(key + ": expected a number of seconds");
-    if (!std::isfinite(*seconds) || *seconds < 0.0 || (!zeroAllowed && *seconds == 0.0))
-        throw ConfigError(fmt::format("{}: expected {} seconds", key, zeroAllowed ? "0 or more" : "more than 0"));
+    if (!std::isfinite(*seconds) || *seconds < 0.0 || (!zeroAllowed && *seconds == 0.0) || *seconds > kMaxSeconds)
+        throw ConfigError(fmt::format("{}: expected {} seconds, up to {}", key, zeroAllowed ? "0 or more" : "more than 0",
+                                      kMaxSeconds));
     return *seconds;
 }
 

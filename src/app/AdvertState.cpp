@@ -35,7 +35,7 @@ std::string AdvertJsonMembers() {
     const AdvertView advert = ReadAdvert();
     std::string out = fmt::format(",\"advert\":{{\"shown\":{}", advert.shown);
     if (advert.shown)
-        out += fmt::format(",\"kind\":{},\"network\":{},\"secondsLeft\":{:.2f},\"headline\":{},\"text\":{},\"closeButton\":{}",
+        out += fmt::format(",\"kind\":{},\"network\":{},\"seconds_left\":{:.2f},\"headline\":{},\"text\":{},\"close_button\":{}",
                            sdk::JsonQuote(advert.kind), sdk::JsonQuote(advert.network), advert.secondsLeft,
                            sdk::JsonQuote(advert.headline), sdk::JsonQuote(advert.text), advert.closeButton);
     const BannerView banner = ReadBanner();

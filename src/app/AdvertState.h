@@ -34,7 +34,7 @@ AdvertView ReadAdvert();
 BannerView ReadBanner();
 
 // The two members the scene's JSON carries for them, with a leading comma:
-// ,"advert":{"shown":true,"kind":"interstitial","network":"AppLovin","secondsLeft":4.5,...},"banner":{"shown":true}
+// ,"advert":{"shown":true,"kind":"interstitial","network":"AppLovin","seconds_left":4.5,...},"banner":{"shown":true}
 std::string AdvertJsonMembers();
 
 // Presses the advert's close button, as text mode's `close` does; false when no advert is up.

@@ -38,7 +38,7 @@ constexpr const char* kConfigName = "hatchlingyard.toml";
 
 // One line on stderr, whatever the message quotes (a file's bytes, a statement over several lines).
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "hatchlingyard: %s\n", PrintableLine(message).c_str());
+    std::fprintf(stderr, "hatchlingyard: %s\n", OneLine(message).c_str());
     std::fflush(stderr);
 }
 
@@ -132,9 +132,9 @@ int RunGame(const Options& options) {
         if (!window) Complain(why + ": starting in text mode");
     }
 
-    // Unpaced frames outrun real seconds, so the stand-ins count their latency in game time there and a
-    // fast run replays exactly; a player's real-time run keeps real seconds.
-    const bool paced = window || !options.fast;
+    // Unpaced frames (--fast, in either front-end) outrun real seconds, so the stand-ins count their latency
+    // in game time there and a fast run replays exactly; a player's real-time run keeps real seconds.
+    const bool paced = !options.fast;
     sdk::StandInWorker::UseClock(paced ? sdk::StandInClock::WallClock : sdk::StandInClock::GameTime);
 
     int code = 0;

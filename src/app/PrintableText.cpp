@@ -39,4 +39,23 @@ std::string PrintableLine(std::string_view text) {
     return out;
 }
 
+std::string OneLine(std::string_view message) {
+    std::string flat;
+    flat.reserve(message.size());
+    bool inBreak = false;  // the spacing around a break is one space in all
+    for (char c : message) {
+        if (c == '\n' || c == '\r' || c == '\t') {
+            while (!flat.empty() && flat.back() == ' ') flat.pop_back();
+            if (!flat.empty()) flat += ' ';
+            inBreak = true;
+        } else if (c == ' ' && inBreak) {
+            continue;
+        } else {
+            flat += c;
+            inBreak = false;
+        }
+    }
+    return PrintableLine(flat);
+}
+
 }  // namespace app

@@ -9,4 +9,8 @@ namespace app {
 // break the line nor drive the terminal.
 std::string PrintableLine(std::string_view text);
 
+// A message as one line for the player: line breaks and tabs, with the spaces around them (a statement
+// written over several lines), read as one space; then PrintableLine.
+std::string OneLine(std::string_view message);
+
 }  // namespace app

@@ -64,7 +64,8 @@ ButtonView Read(const engine::Ref<engine::Button>& button) {
     if (!button) return v;
     v.id = button->gameObject().id();
     v.shown = button->gameObject().activeInHierarchy() && !button->gameObject().destroyPending();
-    v.interactable = button->interactable && button->enabled;
+    // A button whose screen has not started yet has nothing bound to it: a press would do nothing.
+    v.interactable = button->interactable && button->enabled && button->ListenerCount() > 0;
     if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true)) v.text = text->text;
     return v;
 }
@@ -79,7 +80,6 @@ std::string Vec(const glm::vec3& v) { return fmt::format("[{},{},{}]", Number(v.
 std::string Vec(const glm::vec4& v) {
     return fmt::format("[{},{},{},{}]", Number(v.x), Number(v.y), Number(v.z), Number(v.w));
 }
-std::string Id(engine::ObjectId id) { return std::to_string(id); }
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 std::string ButtonJson(const ButtonView& b, bool withText) {

@@ -45,6 +45,26 @@ TextCommand ParseTextCommand(std::string_view raw) {
         c.kind = TextCommand::Kind::Feed;
     } else if (w == "close") {
         c.kind = TextCommand::Kind::Close;
+    } else if (w == "speaker") {
+        c.kind = TextCommand::Kind::Speaker;
+    } else if (w == "look" || w == "zoom") {
+        const bool look = w == "look";
+        std::istringstream in(rest);
+        float a = 0, b = 0;
+        std::string extra;
+        const bool read = look ? static_cast<bool>(in >> a >> b) : static_cast<bool>(in >> a);
+        if (!read || (in >> extra) || !std::isfinite(a) || !std::isfinite(b)) {
+            c.kind = TextCommand::Kind::Malformed;
+            c.error = look ? "look: expected two numbers of pixels, such as \"look 120 -40\""
+                           : "zoom: expected a number of pixels, such as \"zoom 80\" (apart: nearer)";
+        } else if (look) {
+            c.kind = TextCommand::Kind::Look;
+            c.dx = a;
+            c.dy = b;
+        } else {
+            c.kind = TextCommand::Kind::Zoom;
+            c.spread = a;
+        }
     } else if (w == "wait") {
         double seconds = -1;
         std::istringstream in(rest);
@@ -70,6 +90,12 @@ TextCommand ParseTextCommand(std::string_view raw) {
         }
     } else {
         c.kind = TextCommand::Kind::Unknown;
+    }
+    const bool takesNothing = c.kind == TextCommand::Kind::Tap || c.kind == TextCommand::Kind::Feed ||
+                              c.kind == TextCommand::Kind::Speaker || c.kind == TextCommand::Kind::Close;
+    if (takesNothing && !rest.empty()) {
+        c.kind = TextCommand::Kind::Malformed;
+        c.error = w + ": takes nothing after it";
     }
     return c;
 }

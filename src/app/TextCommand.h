@@ -18,6 +18,9 @@ struct TextCommand {
         Answer,     // `answer` as typed; whether such a button is on show is the game's to say
         Help,
         Close,      // the shown advert's close button
+        Speaker,    // tap the speaker panel to close it
+        Look,       // a drag of `dx`, `dy` pixels
+        Zoom,       // a pinch of `spread` pixels (apart: nearer)
         Unknown,    // `word` is not a command
         Malformed,  // a command whose argument cannot be read; `error` says what was expected
     };
@@ -25,6 +28,7 @@ struct TextCommand {
     std::string word;  // the command word as typed
     std::int64_t frames = 0;
     std::int64_t answer = 0;
+    float dx = 0, dy = 0, spread = 0;
     std::string error;
 };
 

@@ -19,17 +19,6 @@ namespace {
 constexpr const char* kCommands =
     "wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, look DX DY, zoom D, close, help, quit";
 
-// The words after the command word, as typed.
-std::string Rest(std::string_view raw, const std::string& word) {
-    std::string line(raw);
-    const auto at = line.find(word);
-    std::string rest = at == std::string::npos ? std::string() : line.substr(at + word.size());
-    const auto b = rest.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    const auto e = rest.find_last_not_of(" \t\r");
-    return rest.substr(b, e - b + 1);
-}
-
 }  // namespace
 
 TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, bool paced)
@@ -113,7 +102,10 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
         case Kind::Tap:
         case Kind::Feed:
         case Kind::Answer:
-            PlayCommand(command.word, Rest(raw, command.word));
+        case Kind::Speaker:
+        case Kind::Look:
+        case Kind::Zoom:
+            PlayCommand(command);
             out_.flush();
             return Outcome::Continue;
         case Kind::Close:  // the advert's close button: app/AdvertState
@@ -129,11 +121,6 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
             return Outcome::Continue;
         case Kind::Unknown:
             break;
-    }
-    if (command.word == "speaker" || command.word == "look" || command.word == "zoom") {
-        PlayCommand(command.word, Rest(raw, command.word));
-        out_.flush();
-        return Outcome::Continue;
     }
     err_ << "unknown command \"" << command.word << "\"; commands: " << kCommands << '\n';
     return Outcome::Continue;
@@ -158,20 +145,15 @@ void TextFrontEnd::Press(const std::string& command, const std::string& what, en
     ReportChanges();
 }
 
-void TextFrontEnd::PlayCommand(const std::string& command, const std::string& rest) {
-    std::istringstream in(rest);
-    std::string extra;
-    if (command == "look" || command == "zoom") {
-        float a = 0, b = 0;
-        const bool ok = command == "look" ? static_cast<bool>(in >> a >> b) : static_cast<bool>(in >> a);
-        if (!ok || (in >> extra) || !std::isfinite(a) || !std::isfinite(b)) {
-            err_ << (command == "look" ? "look: expected two numbers of pixels, such as \"look 120 -40\"\n"
-                                       : "zoom: expected a number of pixels, such as \"zoom 80\" (apart: nearer)\n");
-            return;
-        }
-        // Played as a finger's drag or a two-finger pinch over the next frames; "wait" lets it run.
-        if (command == "look") engine::Input::SimulateDrag(a, b);
-        else engine::Input::SimulatePinch(a);
+void TextFrontEnd::PlayCommand(const TextCommand& c) {
+    const std::string& command = c.word;
+    // Played as a finger's drag or a two-finger pinch over the next frames; "wait" lets it run.
+    if (c.kind == TextCommand::Kind::Look) {
+        engine::Input::SimulateDrag(c.dx, c.dy);
+        return;
+    }
+    if (c.kind == TextCommand::Kind::Zoom) {
+        engine::Input::SimulatePinch(c.spread);
         return;
     }
     const SceneView view = ReadScene();
@@ -190,20 +172,12 @@ void TextFrontEnd::PlayCommand(const std::string& command, const std::string& re
     }
     const ParentingView& p = *view.parenting;
     if (command == "tap") {
-        if (rest.size()) {
-            err_ << "tap: takes no number\n";
-            return;
-        }
         Press(command, "the egg tap area", p.eggTap.id, p.eggTap.shown, p.eggTap.interactable);
     } else if (command == "feed") {
-        if (rest.size()) {
-            err_ << "feed: takes no number\n";
-            return;
-        }
         Press(command, "the feed button", p.feed.id, p.feed.shown, p.feed.interactable);
     } else {
-        int n = -1;
-        if (!(in >> n) || (in >> extra) || n < 0 || n > 2) {
+        const std::int64_t n = c.answer;
+        if (n < 0 || n > 2) {
             err_ << "answer: expected the button number 0, 1 or 2, such as \"answer 1\"\n";
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "app/CommandInput.h"
 #include "app/FramePacer.h"
+#include "app/TextCommand.h"
 #include "engine/GameObject.h"
 
 namespace app {
@@ -43,7 +44,7 @@ private:
     // Presses the button `id` (from the screen description) for `command`; `what` names it in a refusal.
     void Press(const std::string& command, const std::string& what, engine::ObjectId id, bool shown,
                bool interactable);
-    void PlayCommand(const std::string& command, const std::string& rest);
+    void PlayCommand(const TextCommand& command);
     bool Fatal();
 
     CommandInput& input_;

@@ -15,7 +15,7 @@
 #include "model/ProductData.h"
 #include "model/ResourceIndex.h"
 #include "model/ResourcesData.h"
-#include "startup/Constants.h"
+#include "store/Constants.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/TextPieces.h"

@@ -1,7 +1,7 @@
 #include "model/Objects.h"
 
 #include "model/ProductData.h"
-#include "startup/Constants.h"
+#include "store/Constants.h"
 #include "store/DBFighterInfo.h"
 #include "store/DBMyProduct.h"
 

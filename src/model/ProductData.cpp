@@ -10,17 +10,19 @@
 #include "engine/Prefs.h"
 #include "engine/ProcessState.h"
 #include "engine/Random.h"
+#include "engine/WallClock.h"
 #include "model/DecimalText.h"
 #include "model/FighterAttributes.h"
+#include "model/GameLists.h"
 #include "model/ResourcesData.h"
 #include "services/TagManager.h"
-#include "startup/AppDelegate.h"
-#include "startup/Constants.h"
 #include "store/BadColumnValue.h"
+#include "store/Constants.h"
 #include "store/DBSkillInfo.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/my_fighter.h"
+#include "store/TextPieces.h"
 #include "store/my_product.h"
 
 namespace {
@@ -29,23 +31,23 @@ engine::ResetHook resetNotBuyProducts([] { ProductData::allNotBuyProduct.clear()
 // Skill id a kind without skills gets, so every dragon has one skill to fight with.
 constexpr int kDefaultSkillId = 8001;
 
-// The collection lives on AppDelegate; without one (a tool using the store alone) there is nothing to
-// change and every look-up finds nothing.
-AppDelegate* App(const char* operation) {
-    AppDelegate* app = AppDelegate::SharedManager();
+// The collection is held for the start-up (AppDelegate); without one (a tool using the store alone) there is
+// nothing to change and every look-up finds nothing.
+GameLists* App(const char* operation) {
+    GameLists* app = GameLists::Current();
     if (!app) engine::Log::Error(fmt::format("ProductData::{}: no AppDelegate holds the dragons", operation));
     return app;
 }
 
 const std::vector<std::shared_ptr<ProductData>>& Owned() {
     static const std::vector<std::shared_ptr<ProductData>> none;
-    const AppDelegate* app = AppDelegate::SharedManager();
+    const GameLists* app = GameLists::Current();
     return app ? app->allProductData : none;
 }
 
 const std::vector<std::shared_ptr<ProductData>>& Research() {
     static const std::vector<std::shared_ptr<ProductData>> none;
-    const AppDelegate* app = AppDelegate::SharedManager();
+    const GameLists* app = GameLists::Current();
     return app ? app->allResearchProductData : none;
 }
 
@@ -64,7 +66,7 @@ std::string ProductData::SkillText(const std::vector<int>& skillIds) {
 }
 
 void ProductData::ReloadProductData() {
-    AppDelegate* app = App("ReloadProductData");
+    GameLists* app = App("ReloadProductData");
     if (!app) return;
     app->allProductData.clear();
     app->allResearchProductData.clear();
@@ -89,7 +91,7 @@ void ProductData::AddProductData(std::int64_t _my_productid) {
         return;
     }
     if (dragon->productInfo.productid == 0) return;
-    AppDelegate* app = App("AddProductData");
+    GameLists* app = App("AddProductData");
     if (!app) return;
     if (dragon->myProduct->my_level <= 0) app->allResearchProductData.push_back(std::move(dragon));
     else app->allProductData.push_back(std::move(dragon));
@@ -160,7 +162,7 @@ DBMyProduct ProductData::InsertIntoMyProduct(int productId, bool isProductEgg, i
     owned.productid = productId;
     owned.screenid = 1;
     owned.my_name = kindFighter ? kindFighter->fighter_name : store::MaybeText{};
-    owned.time_stamp = isProductEgg ? AppDelegate::GetTime() : 0;
+    owned.time_stamp = isProductEgg ? engine::WallClock::Seconds() : 0;
     owned.my_level = isProductEgg ? Constants::divideValue - TagManager::GetEggTotalLevel()
                                   : level * Constants::divideValue;
     owned.slot_info = isProductEgg ? (strSlotInfo.empty() ? "0,1" : strSlotInfo) : "0";
@@ -329,8 +331,8 @@ void ProductData::SetUpdateInfo() {
 void ProductData::setFighterUpdatePrice() {
     strFighterUpdatePrice.clear();
     if (!myProduct) return;
-    for (const std::string& piece : AppDelegate::ComponentsSeparatedByString(myProduct->getUpdatePrice(), ";")) {
-        const std::vector<std::string> parts = AppDelegate::ComponentsSeparatedByString(piece, ",");
+    for (const std::string& piece : store::SplitDroppingEmpty(myProduct->getUpdatePrice(), ";")) {
+        const std::vector<std::string> parts = store::SplitDroppingEmpty(piece, ",");
         if (parts.size() == 2 && model_text::ReadDecimal(parts[0]) == 1) strFighterUpdatePrice = piece;
     }
 }
@@ -338,9 +340,9 @@ void ProductData::setFighterUpdatePrice() {
 void ProductData::SetSkillData() {
     if (fighterInfo.skills != "0") {
         const std::vector<std::string> pieces =
-            AppDelegate::ComponentsSeparatedByString(myFighter.skills.value_or(""), ",");
+            store::SplitDroppingEmpty(myFighter.skills.value_or(""), ",");
         const bool wellFormed = std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
-            const std::vector<std::string> parts = AppDelegate::ComponentsSeparatedByString(piece, "-");
+            const std::vector<std::string> parts = store::SplitDroppingEmpty(piece, "-");
             if (parts.size() != 2) return false;
             const std::optional<int> id = model_text::ReadDecimal(parts[0]);
             return id && *id != 0;
@@ -360,7 +362,7 @@ void ProductData::SetSkillData() {
 void ProductData::SetEmotionsValue() {
     if (!myProduct) return;
     const std::vector<std::string> pieces =
-        AppDelegate::ComponentsSeparatedByString(myProduct->emotions.value_or(""), ",");
+        store::SplitDroppingEmpty(myProduct->emotions.value_or(""), ",");
     if (pieces.size() != 3) return;
     int values[3] = {};
     for (int k = 0; k < 3; ++k) {
@@ -399,7 +401,7 @@ void ProductData::RemoveProductData() {
     if (myProduct) DBMyProduct::DeleteDatabase(myProduct->my_productid);
     DBMyFighter::DeleteDatabase(myFighter.my_fighterid);
     change.Commit([this] {
-        AppDelegate* app = App("RemoveProductData");
+        GameLists* app = App("RemoveProductData");
         if (!app) return;
         // An egg that has not counted a month yet sits in the other list; it must not outlive its rows there.
         for (auto* list : {&app->allProductData, &app->allResearchProductData})

@@ -7,7 +7,7 @@
 #include "engine/DebugLog.h"
 #include "engine/Log.h"
 #include "model/DecimalText.h"
-#include "startup/AppDelegate.h"
+#include "model/GameLists.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using Bank = std::vector<std::shared_ptr<QuestionData>>;
 
 // The bank only exists while the start-up singleton does.
 Bank* TheBank() {
-    AppDelegate* app = AppDelegate::SharedManager();
+    GameLists* app = GameLists::Current();
     return app ? &app->allQuestionData : nullptr;
 }
 

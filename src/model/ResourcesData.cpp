@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "model/DecimalText.h"
-#include "startup/AppDelegate.h"
+#include "model/GameLists.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/Table.h"
@@ -234,8 +234,8 @@ bool ResourcesData::CheckResourceAvailable(int _resid, int _amount, bool _isShow
 }
 
 bool ResourcesData::CheckLevelAvailability(int _itemLevel) {
-    const AppDelegate* app = AppDelegate::SharedManager();
-    const int level = app ? app->userInfo.level : 0;
+    const GameLists* app = GameLists::Current();
+    const int level = app && app->playerLevel ? app->playerLevel() : 0;
     if (level >= _itemLevel) return true;
     Log::L("You do not have enough level to buy this item.");
     return false;

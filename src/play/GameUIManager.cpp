@@ -115,17 +115,17 @@ void GameUIManager::EggClickCallBack(int /*animProductNo*/) {
         engine::Narration::Say("The dragon walks.");
         return;
     }
+    // Told before the month's consequences (a new environment, a greeting), as the player sees it happen.
+    const std::shared_ptr<ProductData> d = screen->selectedProductData[0];
+    const int months = d && d->myProduct ? d->myProduct->my_level + 1 : 0;
+    engine::Narration::Say(months >= 12 ? std::string("The egg hatches!")
+                                        : fmt::format("The egg cracks (month {} of 12).", months));
     screen->UpdateProductLevel(1, 0);
     // The level-up may have ended the screen (a replacement never starts from an egg, but be sure).
     if (Screen() != screen) return;
-    const std::shared_ptr<ProductData>& d = screen->selectedProductData[0];
-    const int months = d && d->myProduct ? d->myProduct->my_level : 0;
-    if (screen->currentAgeLevel[0] != 0) {
-        engine::Narration::Say("The egg hatches!");
-        if (SoundManager* sound = Sound()) sound->PlayHatchSFX();
-    } else {
-        engine::Narration::Say(fmt::format("The egg cracks (month {} of 12).", months));
-        if (SoundManager* sound = Sound()) sound->PlayEggCrackSound();
+    if (SoundManager* sound = Sound()) {
+        if (screen->currentAgeLevel[0] != 0) sound->PlayHatchSFX();
+        else sound->PlayEggCrackSound();
     }
     screen->SetEggAnimObject(0);
     SetMonths();
@@ -143,15 +143,14 @@ void GameUIManager::EggUpdateCallBack(int s) {
         screen->SetObjectAnimation(s);
         return;
     }
+    const std::shared_ptr<ProductData> d = screen->selectedProductData[static_cast<std::size_t>(s)];
+    const int months = d && d->myProduct ? d->myProduct->my_level + 1 : 0;
+    engine::Narration::Say(months >= 12 ? fmt::format("The egg in place {} hatches!", s + 1)
+                                        : fmt::format("The egg in place {} cracks (month {} of 12).", s + 1, months));
     screen->UpdateProductLevel(1, s);
-    const std::shared_ptr<ProductData>& d = screen->selectedProductData[static_cast<std::size_t>(s)];
-    const int months = d && d->myProduct ? d->myProduct->my_level : 0;
-    if (screen->currentAgeLevel[static_cast<std::size_t>(s)] != 0) {
-        engine::Narration::Say(fmt::format("The egg in place {} hatches!", s + 1));
-        if (SoundManager* sound = Sound()) sound->PlayHatchSFX();
-    } else {
-        engine::Narration::Say(fmt::format("The egg in place {} cracks (month {} of 12).", s + 1, months));
-        if (SoundManager* sound = Sound()) sound->PlayEggCrackSound();
+    if (SoundManager* sound = Sound()) {
+        if (screen->currentAgeLevel[static_cast<std::size_t>(s)] != 0) sound->PlayHatchSFX();
+        else sound->PlayEggCrackSound();
     }
     screen->SetEggAnimObject(s);
 }
@@ -288,6 +287,10 @@ void GameUIManager::SetMonths() {
     for (std::size_t i = 0; i < 3; ++i)
         if (txtMonths[i]) txtMonths[i]->text = MonthIndexToName(months[i]);
     screen->SetCurrentAge(txtAge.get());
+    // The labels are read out when they change: the month on show and the age beneath it.
+    const std::string shown = MonthIndexToName(screen->currentMonth) + ": " + (txtAge ? txtAge->text : std::string());
+    if (shown != saidMonths_) engine::Narration::Say(shown + ".");
+    saidMonths_ = shown;
 }
 
 std::string GameUIManager::MonthIndexToName(int month) const {

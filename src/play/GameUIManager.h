@@ -88,4 +88,5 @@ private:
     // A press that reaches a panel already being torn down changes nothing.
     bool PanelGoing() const;
     int barsMoving_ = 0;
+    std::string saidMonths_;
 };

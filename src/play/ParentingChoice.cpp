@@ -435,7 +435,6 @@ void ParentingChoice::RemoveFromParent(int s) {
     RemoveTutorialHands();
     StopAllSequences();
     if (s >= 0 && s < SlotCount()) DestroyRef(animProduct[static_cast<std::size_t>(s)]);
-    tornDown_ = true;
     engine::Destroy(&gameObject());
     if (sharedInstance.get() == this) sharedInstance = {};
 }

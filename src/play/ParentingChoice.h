@@ -123,5 +123,4 @@ public:
 private:
     bool replacing_ = false;
     bool handAtFeed_ = false;
-    bool tornDown_ = false;
 };

@@ -4,8 +4,14 @@
 #include "engine/Narration.h"
 #include "play/ParentingChoice.h"
 
-void SpeakerPanel::Start() {
-    if (btnBackground) btnBackground->AddListener([this] { BackgroundCallBack(); });
+void SpeakerPanel::Start() { BindBackground(); }
+
+// The panel is opened and given its line within one frame, before its own start: a tap that comes before
+// that start must close it too, and the binding is made only once.
+void SpeakerPanel::BindBackground() {
+    if (bound_ || !btnBackground) return;
+    bound_ = true;
+    btnBackground->AddListener([this] { BackgroundCallBack(); });
 }
 
 void SpeakerPanel::AssignValue(const std::string& _strSpeakerPanel, const std::string& _strSpeaker) {
@@ -15,6 +21,7 @@ void SpeakerPanel::AssignValue(const std::string& _strSpeakerPanel, const std::s
     if (lblDescription) lblDescription->text = strSpeakerPanel;
     engine::Narration::Say("Speaker: " + strSpeakerPanel);
     SetSpeakerAnimation();
+    BindBackground();
 }
 
 void SpeakerPanel::SetSpeakerAnimation() {

@@ -23,4 +23,8 @@ public:
     void AssignValue(const std::string& _strSpeakerPanel, const std::string& _strSpeaker);
     void SetSpeakerAnimation();
     void BackgroundCallBack();
+
+private:
+    void BindBackground();
+    bool bound_ = false;
 };

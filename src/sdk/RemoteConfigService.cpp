@@ -11,8 +11,6 @@
 namespace sdk {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // A closed set of values with their names, looked up both ways.
 template <typename Value, std::size_t N>
 struct NameTable {
@@ -65,7 +63,7 @@ struct ServiceState {
     ConfigValues defaults;
     std::optional<ConfigValues> fetched;  // completed but not yet activated
     ConfigValues active;
-    std::optional<Clock::time_point> lastSuccessfulFetch;
+    std::optional<double> lastSuccessfulFetch;  // on the stand-ins' clock (StandInWorker::Now)
     std::size_t serverRequests = 0;
     AnswerHold held;
 };
@@ -122,7 +120,7 @@ FetchTask RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration) 
     auto& s = S();
     std::lock_guard lock(s.mutex);
     const bool cached = cacheExpiration.count() > 0 && s.lastSuccessfulFetch &&
-                        Clock::now() - *s.lastSuccessfulFetch < cacheExpiration;
+                        StandInWorker::Now() - *s.lastSuccessfulFetch < static_cast<double>(cacheExpiration.count());
     if (cached) {
         // The cache answers at once, still from the service's thread.
         StandInWorker::Schedule(0.0, [source]() mutable { source.SetResult({}); });
@@ -136,7 +134,7 @@ FetchTask RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration) 
             {
                 std::lock_guard lock(S().mutex);
                 S().fetched = values;
-                S().lastSuccessfulFetch = Clock::now();
+                S().lastSuccessfulFetch = StandInWorker::Now();
             }
             source.SetResult({});
         } else if (outcome == FetchOutcome::Cancelled) {

@@ -180,6 +180,12 @@ StandInClock StandInWorker::Clock() {
     return W().clock;
 }
 
+double StandInWorker::Now() {
+    std::lock_guard lock(W().mutex);
+    if (W().clock == StandInClock::GameTime) return W().gameNow;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
 void StandInWorker::DeliverDue(double unscaledTime) {
     auto& w = W();
     std::unique_lock lock(w.mutex);

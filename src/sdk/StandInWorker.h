@@ -39,6 +39,10 @@ public:
     // front-end), or in a test. A process-state reset goes back to WallClock.
     static void UseClock(StandInClock clock);
     static StandInClock Clock();
+    // The present on that clock, in seconds: under GameTime the unscaled game time the frame loop has
+    // reached, under WallClock the machine's steady clock. For a stand-in's own ages (a cache's, an
+    // advert's), so they count like its latencies.
+    static double Now();
 
     // Under GameTime: runs on the worker every job due by `unscaledTime`, including those the jobs schedule
     // for that moment, and returns once they have all ended. The frame loop calls it before each frame's

@@ -14,7 +14,7 @@
 #include "engine/ProcessState.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/UrlQuery.h"
-#include "startup/AppDelegate.h"
+#include "store/DomainType.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ std::string WithoutSpaces(std::string text) {
     return text;
 }
 
-int Domain() { return static_cast<int>(AppDelegate::GetDomainType()); }
+int Domain() { return static_cast<int>(store::ReadDomainType()); }
 
 sdk::DeviceFacts Device() { return sdk::DeviceInfo::Current(engine::Application::PersistentDataPath()); }
 

@@ -16,13 +16,26 @@
 #include "engine/Prefs.h"
 #include "engine/ProcessState.h"
 #include "engine/Ref.h"
+#include "engine/WallClock.h"
 #include "startup/Constants.h"
 #include "store/DatabaseManager.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
+#include "store/StartProduct.h"
 #include "store/Table.h"
+#include "store/TextPieces.h"
+#include "store/answers.h"
+#include "store/fighter_evolve.h"
+#include "store/fighter_info.h"
+#include "store/fighter_update.h"
+#include "store/levels.h"
+#include "store/my_fighter.h"
 #include "store/my_product.h"
-#include "store/users.h"
+#include "store/product_info.h"
+#include "store/questions.h"
+#include "store/resources.h"
+#include "store/skills.h"
+#include "startup/users.h"
 
 namespace {
 engine::Ref<AppDelegate> sharedInstance;
@@ -40,17 +53,25 @@ float ParseVersion(const std::string& text) {
 
 AppDelegate* AppDelegate::SharedManager() { return sharedInstance.get(); }
 
+AppDelegate::AppDelegate() { lists.playerLevel = [this] { return userInfo.level; }; }
+
+AppDelegate::~AppDelegate() {
+    if (GameLists::Current() == &lists) GameLists::SetCurrent(nullptr);
+}
+
 void AppDelegate::Awake() {
     if (sharedInstance && sharedInstance.get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
     sharedInstance = this;
+    GameLists::SetCurrent(&lists);
     const bool hadVersion = engine::Prefs::HasKey(Constants::dbVersionString);
     const float previousVersion = engine::Prefs::GetFloat(Constants::dbVersionString, 0.0f);
     const bool replace = CanReplaceDBFile();
     try {
         DatabaseManager::sharedManager(replace);
+        RequireTables();
     } catch (...) {
         // Whatever stopped the store (a broken package, a copy the disk refused), the new catalogue may not
         // be in place. Recording its version anyway would make every later start of this version keep the
@@ -63,6 +84,23 @@ void AppDelegate::Awake() {
     }
 }
 
+// Every table the game reads, in both files, before anything is written: a damaged file stops the start here
+// with its name, and leaves the other files as they were.
+void AppDelegate::RequireTables() {
+    store::Table<product_info>::RequireSchema();
+    store::Table<questions>::RequireSchema();
+    store::Table<answers>::RequireSchema();
+    store::Table<fighter_info>::RequireSchema();
+    store::Table<fighter_evolve>::RequireSchema();
+    store::Table<fighter_update>::RequireSchema();
+    store::Table<users>::RequireSchema();
+    store::Table<levels>::RequireSchema();
+    store::Table<my_product>::RequireSchema();
+    store::Table<my_fighter>::RequireSchema();
+    store::Table<resources>::RequireSchema();
+    store::Table<skills>::RequireSchema();
+}
+
 void AppDelegate::Start() {
     if (sharedInstance.get() != this) return;
     selectedEnvironment = EnvironmentId::NullEnvironment;
@@ -71,10 +109,7 @@ void AppDelegate::Start() {
     ReloadDragonsAndQuestions();
 }
 
-int AppDelegate::StartProductId() {
-    const AppDelegate* app = SharedManager();
-    return app ? app->startProductId : kStartProductId;
-}
+int AppDelegate::StartProductId() { return store::StartProduct::Id(); }
 
 bool AppDelegate::CanReplaceDBFile() {
     const float version = ParseVersion(engine::Application::Version());
@@ -148,29 +183,11 @@ void AppDelegate::ReloadDragonsAndQuestions() {
     selectedProductIndex = ProductData::GetSelectedProductIndex();
 }
 
-DomainType AppDelegate::GetDomainType() {
-    const int domain = engine::Prefs::GetInt(Constants::domainId, 0);
-    return domain == 2 || domain == 4 ? DomainType::B : DomainType::A;
-}
+DomainType AppDelegate::GetDomainType() { return store::ReadDomainType(); }
 
 std::vector<std::string> AppDelegate::ComponentsSeparatedByString(const std::string& _string,
                                                                   const std::string& separator) {
-    std::vector<std::string> pieces;
-    if (separator.empty()) {
-        if (!_string.empty()) pieces.push_back(_string);
-        return pieces;
-    }
-    std::size_t begin = 0;
-    while (begin <= _string.size()) {
-        std::size_t at = _string.find(separator, begin);
-        if (at == std::string::npos) at = _string.size();
-        if (at > begin) pieces.push_back(_string.substr(begin, at - begin));
-        begin = at + separator.size();
-    }
-    return pieces;
+    return store::SplitDroppingEmpty(_string, separator);
 }
 
-int AppDelegate::GetTime() {
-    using namespace std::chrono;
-    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-}
+int AppDelegate::GetTime() { return engine::WallClock::Seconds(); }

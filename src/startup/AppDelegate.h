@@ -5,10 +5,12 @@
 
 #include "engine/Component.h"
 #include "engine/Template.h"
+#include "model/GameLists.h"
 #include "model/ProductData.h"
 #include "model/QuestionData.h"
 #include "startup/DBUserInfo.h"
-#include "startup/DomainType.h"
+#include "store/DomainType.h"
+#include "store/StartProduct.h"
 #include "startup/EnvironmentId.h"
 
 // The start-up singleton: decides whether the packaged catalogue replaces the installed one, opens the
@@ -17,17 +19,20 @@ class AppDelegate : public engine::Component {
 public:
     static AppDelegate* SharedManager();
 
-    static constexpr int kStartProductId = 2358;
+    static constexpr int kStartProductId = store::StartProduct::kDefaultId;
     // The running start-up's startProductId; before start-up (tools, the store used on its own) the default.
     static int StartProductId();
 
-    int startProductId = kStartProductId;
-    // Owned dragons on show in the order they were added: allProductData those at least a month old (the
-    // list every look-up searches), allResearchProductData those whose age has not reached a month.
-    std::vector<std::shared_ptr<ProductData>> allProductData;
-    std::vector<std::shared_ptr<ProductData>> allResearchProductData;
-    // Every question with its answers, in catalogue order; filled once at start.
-    std::vector<std::shared_ptr<QuestionData>> allQuestionData;
+    AppDelegate();
+    ~AppDelegate() override;
+
+    // The store's start dragon id itself, so that what start-up sets is what the catalogue falls back to.
+    int& startProductId = store::StartProduct::Id();
+    // The game-wide lists live in the model, which works on them; these are their names here.
+    GameLists lists;
+    std::vector<std::shared_ptr<ProductData>>& allProductData = lists.allProductData;
+    std::vector<std::shared_ptr<ProductData>>& allResearchProductData = lists.allResearchProductData;
+    std::vector<std::shared_ptr<QuestionData>>& allQuestionData = lists.allQuestionData;
     int selectedProductIndex = -1;
     EnvironmentId selectedEnvironment = EnvironmentId::NullEnvironment;
     DBUserInfo userInfo;
@@ -50,4 +55,5 @@ public:
 
 private:
     void ReloadDragonsAndQuestions();
+    static void RequireTables();
 };

@@ -9,9 +9,12 @@
 #include "model/ResourcesData.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/levels.h"
-#include "store/users.h"
+#include "startup/users.h"
+
+template class store::Record<DBUserInfo, users, store::NewRecord::Absent>;
 
 namespace {
 
@@ -33,27 +36,11 @@ std::function<void(int, int, bool)>& DBUserInfo::AddResource() {
     return addResource;
 }
 
-DBUserInfo DBUserInfo::Create() {
-    DBUserInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBUserInfo::Init() { return true; }
-
-DBUserInfo DBUserInfo::Create(std::int64_t primarykey) {
-    DBUserInfo info;
-    info.Init(primarykey);
-    return info;
-}
-
 bool DBUserInfo::Init(std::int64_t primarykey) {
     Users::ReadInto(*this, primarykey);
     SetExpCurrentAndRemain();
     return true;
 }
-
-std::int64_t DBUserInfo::InsertIntoDatabase() const { return Users::InsertRecord(*this); }
 
 void DBUserInfo::UpdateDatabase(bool isScorebarUpdate) {
     (void)isScorebarUpdate;
@@ -114,8 +101,4 @@ std::vector<std::string> DBUserInfo::DumpLines() const {
     lines.push_back("exp_current " + std::to_string(exp_current));
     lines.push_back("exp_remain " + std::to_string(exp_remain));
     return lines;
-}
-
-void DBUserInfo::ShowDBUserInfo() const {
-    for (const std::string& line : DumpLines()) Log::L(line);
 }

@@ -1,4 +1,3 @@
 #pragma once
-
-// Which catalogue file the game opens, and what telemetry reports as the player's domain.
-enum class DomainType { A = 1, B = 2 };
+// The domain is read by the store (which catalogue file to open), so its type lives there.
+#include "store/DomainType.h"

@@ -1,24 +1,14 @@
 #include "store/DBAnswerInfo.h"
 
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/answers.h"
+
+template class store::Record<DBAnswerInfo, answers, store::NewRecord::Defaults>;
 
 namespace {
 using Answers = store::Table<answers>;
 }
-
-DBAnswerInfo DBAnswerInfo::Create() {
-    DBAnswerInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBAnswerInfo::Init() {
-    SetDefaultValue();
-    return true;
-}
-
-void DBAnswerInfo::SetDefaultValue() { Answers::SetDefaultValue(*this); }
 
 store::CatalogueCache<DBAnswerInfo>& DBAnswerInfo::GetALLAnswersInfo() { return Answers::Cache(); }
 
@@ -36,7 +26,3 @@ std::vector<DBAnswerInfo*> DBAnswerInfo::GetAnswerListForQuestion(int _question_
         if (info.question_id == _question_id) list.push_back(&info);
     return list;
 }
-
-std::vector<std::string> DBAnswerInfo::DumpLines() const { return Answers::DumpLines(*this); }
-
-void DBAnswerInfo::ShowAnswerInfo() const { Answers::Dump(*this); }

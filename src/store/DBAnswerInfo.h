@@ -4,34 +4,41 @@
 #include <string>
 #include <vector>
 
+#include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
+
+// The columns of `answers` in column order, each with the field it fills in DBAnswerInfo: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_answers(COLUMN, LABELLED)                                                                     \
+    COLUMN(Int, answer_id, answer_id)                                                                            \
+    COLUMN(Int, question_id, question_id)                                                                        \
+    COLUMN(Text, answer, answer)                                                                                 \
+    /* changes to the care values when the answer is chosen */                                                   \
+    COLUMN(Int, happiness, happiness)                                                                            \
+    COLUMN(Int, health, health)                                                                                  \
+    COLUMN(Int, obedience, obedience)                                                                            \
+    /* name of the reaction shown */                                                                             \
+    COLUMN(Text, outcome, outcome)                                                                               \
+    COLUMN(Text, ext1, ext1)                                                                                     \
+    COLUMN(Text, ext2, ext2)                                                                                     \
+    COLUMN(Text, ext3, ext3)                                                                                     \
+    COLUMN(Text, ext4, ext4)                                                                                     \
+    COLUMN(Text, ext5, ext5)                                                                                     \
+    COLUMN(Text, ext6, ext6)                                                                                     \
+    COLUMN(Text, ext7, ext7)                                                                                     \
+    COLUMN(Text, ext8, ext8)                                                                                     \
+    COLUMN(Text, ext9, ext9)
 
 // One answer to a parenting question (`answers` in the catalogue): the care changes it makes and the
 // reaction it shows. Read-only, cached for the process like the questions.
-class DBAnswerInfo {
+struct answers;
+
+class DBAnswerInfo : public store::Record<DBAnswerInfo, answers, store::NewRecord::Defaults> {
 public:
-    int answer_id = 0;
-    int question_id = 0;
-    store::MaybeText answer;
-    int happiness = 0;  // changes to the care values when the answer is chosen
-    int health = 0;
-    int obedience = 0;
-    store::MaybeText outcome;  // name of the reaction shown
-    store::MaybeText ext1;
-    store::MaybeText ext2;
-    store::MaybeText ext3;
-    store::MaybeText ext4;
-    store::MaybeText ext5;
-    store::MaybeText ext6;
-    store::MaybeText ext7;
-    store::MaybeText ext8;
-    store::MaybeText ext9;
+    HY_COLUMNS_answers(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
-    // A record through SetDefaultValue(): numbers 0, texts "0".
-    static DBAnswerInfo Create();
-    bool Init();
-    void SetDefaultValue();
-
+    // Create() and Init(): a record through SetDefaultValue(), numbers 0, texts "0" (store::Record).
     // The cache: every row in table order, read once; the same list object on every call.
     static store::CatalogueCache<DBAnswerInfo>& GetALLAnswersInfo();
     // The cached record with that id, or a fresh default record owned by the caller alone.
@@ -39,6 +46,8 @@ public:
     // A new list of the cached answers of one question, in cache order; empty when it has none.
     static std::vector<DBAnswerInfo*> GetAnswerListForQuestion(int _question_id);
 
-    void ShowAnswerInfo() const;
-    std::vector<std::string> DumpLines() const;
+    void ShowAnswerInfo() const { Dump(); }
 };
+
+// Made once, in DBAnswerInfo.cpp, where the row class is complete.
+extern template class store::Record<DBAnswerInfo, answers, store::NewRecord::Defaults>;

@@ -1,32 +1,16 @@
 #include "store/DBFighterEvolve.h"
 
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/fighter_evolve.h"
+
+template class store::Record<DBFighterEvolve, fighter_evolve, store::NewRecord::Absent>;
 
 namespace {
 using FighterEvolves = store::Table<fighter_evolve>;
 }  // namespace
 
 store::CatalogueCache<DBFighterEvolve>& DBFighterEvolve::allFighterEvolve = FighterEvolves::CacheList();
-
-DBFighterEvolve DBFighterEvolve::Create() {
-    DBFighterEvolve evolve;
-    evolve.Init();
-    return evolve;
-}
-
-bool DBFighterEvolve::Init() { return true; }
-
-DBFighterEvolve DBFighterEvolve::Create(int _primaryKey) {
-    DBFighterEvolve evolve;
-    evolve.Init(_primaryKey);
-    return evolve;
-}
-
-bool DBFighterEvolve::Init(int primaryKey) {
-    FighterEvolves::ReadInto(*this, primaryKey);
-    return true;
-}
 
 store::CatalogueCache<DBFighterEvolve>& DBFighterEvolve::GetAllFighterEvolve() { return FighterEvolves::Cache(); }
 

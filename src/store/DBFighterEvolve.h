@@ -3,38 +3,47 @@
 #include <memory>
 #include <vector>
 
+#include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
+
+// The columns of `fighter_evolve` in column order, each with the field it fills in DBFighterEvolve: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_fighter_evolve(COLUMN, LABELLED)                                                              \
+    COLUMN(Int, fighter_evolve_id, fighter_evolve_id)                                                            \
+    /* 0 is the tier every dragon starts in */                                                                   \
+    COLUMN(Int, tier, tier)                                                                                      \
+    /* product_info rarity */                                                                                    \
+    COLUMN(Int, rarity, rarity)                                                                                  \
+    /* cost string paid to evolve into this tier */                                                              \
+    COLUMN(Text, evolve_price, evolve_price)                                                                     \
+    /* fighter level the tier reaches, cumulative over the tiers */                                              \
+    COLUMN(Int, level_capacity, level_capacity)                                                                  \
+    COLUMN(Int, power, power)                                                                                    \
+    COLUMN(Int, attack, attack)                                                                                  \
+    COLUMN(Int, defence, defence)                                                                                \
+    COLUMN(Int, health, health)                                                                                  \
+    COLUMN(Int, speed, speed)                                                                                    \
+    COLUMN(Text, c1, c1)                                                                                         \
+    COLUMN(Text, c2, c2)                                                                                         \
+    COLUMN(Text, c3, c3)                                                                                         \
+    COLUMN(Text, c4, c4)                                                                                         \
+    COLUMN(Text, c5, c5)                                                                                         \
+    COLUMN(Text, c6, c6)                                                                                         \
+    COLUMN(Text, c7, c7)                                                                                         \
+    COLUMN(Text, c8, c8)                                                                                         \
+    COLUMN(Text, c9, c9)
 
 // One tier of one rarity: how far a fighter's level reaches in it, what evolving into it costs, and the
 // statistics bonus for moving past it. Catalogue record; no default values (numbers 0, texts absent).
-class DBFighterEvolve {
+struct fighter_evolve;
+
+class DBFighterEvolve : public store::Record<DBFighterEvolve, fighter_evolve, store::NewRecord::Absent> {
 public:
-    int fighter_evolve_id = 0;
-    int tier = 0;    // 0 is the tier every dragon starts in
-    int rarity = 0;  // product_info rarity
-    store::MaybeText evolve_price;  // cost string paid to evolve into this tier
-    int level_capacity = 0;         // fighter level the tier reaches, cumulative over the tiers
-    int power = 0;
-    int attack = 0;
-    int defence = 0;
-    int health = 0;
-    int speed = 0;
-    store::MaybeText c1;
-    store::MaybeText c2;
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
-    store::MaybeText c6;
-    store::MaybeText c7;
-    store::MaybeText c8;
-    store::MaybeText c9;
-
-    static DBFighterEvolve Create();
-    bool Init();
-    // The row read from the catalogue file itself, not the cache; no row gives numbers 0 and texts absent.
-    static DBFighterEvolve Create(int _primaryKey);
-    bool Init(int primaryKey);
-
+    using Record::Create;
+    HY_COLUMNS_fighter_evolve(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
+    // Create() and Init(): numbers 0, texts absent. Create(fighter_evolve_id): the row read from the
+    // catalogue file itself, not the cache; no row gives numbers 0 and texts absent (store::Record).
     // Every row in the order a plain read of the table returns them; the same list on every call.
     static store::CatalogueCache<DBFighterEvolve>& GetAllFighterEvolve();
 
@@ -46,3 +55,6 @@ public:
 
     static store::CatalogueCache<DBFighterEvolve>& allFighterEvolve;
 };
+
+// Made once, in DBFighterEvolve.cpp, where the row class is complete.
+extern template class store::Record<DBFighterEvolve, fighter_evolve, store::NewRecord::Absent>;

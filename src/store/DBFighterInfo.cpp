@@ -1,9 +1,12 @@
 #include "store/DBFighterInfo.h"
 
 #include "engine/DebugLog.h"
-#include "startup/AppDelegate.h"
+#include "store/StartProduct.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/fighter_info.h"
+
+template class store::Record<DBFighterInfo, fighter_info, store::NewRecord::Defaults>;
 
 namespace {
 
@@ -19,30 +22,6 @@ DBFighterInfo* FirstWithId(store::CatalogueCache<DBFighterInfo>& list, int produ
 
 store::CatalogueCache<DBFighterInfo>& DBFighterInfo::allFighterInfo = FighterInfos::CacheList();
 
-DBFighterInfo DBFighterInfo::Create() {
-    DBFighterInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBFighterInfo::Init() {
-    SetDefaultValue();
-    return true;
-}
-
-DBFighterInfo DBFighterInfo::Create(int _primaryKey) {
-    DBFighterInfo info;
-    info.Init(_primaryKey);
-    return info;
-}
-
-bool DBFighterInfo::Init(int _primaryKey) {
-    FighterInfos::ReadInto(*this, _primaryKey);
-    return true;
-}
-
-void DBFighterInfo::SetDefaultValue() { FighterInfos::SetDefaultValue(*this); }
-
 store::CatalogueCache<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
     return FighterInfos::Cache();
 }
@@ -50,7 +29,7 @@ store::CatalogueCache<DBFighterInfo>& DBFighterInfo::GetAllFighterInfo() {
 DBFighterInfo* DBFighterInfo::GetFighterInfo(int _productId) {
     store::CatalogueCache<DBFighterInfo>& list = GetAllFighterInfo();
     if (DBFighterInfo* found = FirstWithId(list, _productId)) return found;
-    return FirstWithId(list, AppDelegate::StartProductId());
+    return FirstWithId(list, store::StartProduct::Id());
 }
 
 std::string DBFighterInfo::ToString() const {

@@ -3,47 +3,54 @@
 #include <string>
 #include <vector>
 
+#include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
+
+// The columns of `fighter_info` in column order, each with the field it fills in DBFighterInfo: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_fighter_info(COLUMN, LABELLED)                                                                \
+    COLUMN(Int, productid, productid)                                                                            \
+    /* the name a new dragon of this kind gets */                                                                \
+    COLUMN(Text, fighter_name, fighter_name)                                                                     \
+    COLUMN(Int, power, power)                                                                                    \
+    COLUMN(Int, attack, attack)                                                                                  \
+    COLUMN(Int, defence, defence)                                                                                \
+    COLUMN(Int, health, health)                                                                                  \
+    COLUMN(Int, speed, speed)                                                                                    \
+    /* skill ids in decimal joined by ","; "0" for none */                                                       \
+    COLUMN(Text, skills, skills)                                                                                 \
+    /* the kind's elemental value */                                                                             \
+    COLUMN(Int, skill_damage, skill_damage)                                                                      \
+    COLUMN(Int, hit, hit)                                                                                        \
+    COLUMN(Int, dodge, dodge)                                                                                    \
+    COLUMN(Int, crit, crit)                                                                                      \
+    COLUMN(Int, crit_damage, crit_damage)                                                                        \
+    COLUMN(Int, armor_break, armor_break)                                                                        \
+    COLUMN(Int, control_immune, control_immune)                                                                  \
+    COLUMN(Int, reduce_damage, reduce_damage)                                                                    \
+    COLUMN(Int, holy_damage, holy_damage)                                                                        \
+    COLUMN(Text, c1, c1)                                                                                         \
+    COLUMN(Text, c2, c2)                                                                                         \
+    COLUMN(Text, c3, c3)                                                                                         \
+    COLUMN(Text, c4, c4)                                                                                         \
+    COLUMN(Text, c5, c5)                                                                                         \
+    COLUMN(Text, c6, c6)                                                                                         \
+    COLUMN(Text, c7, c7)                                                                                         \
+    COLUMN(Text, c8, c8)                                                                                         \
+    COLUMN(Text, c9, c9)
 
 // The fighting side of one dragon kind, keyed like product_info. Catalogue record: the records live in one
 // process-wide cache that fills on first use; callers get the cached objects themselves.
-class DBFighterInfo {
-public:
-    int productid = 0;
-    store::MaybeText fighter_name;  // the name a new dragon of this kind gets
-    int power = 0;
-    int attack = 0;
-    int defence = 0;
-    int health = 0;
-    int speed = 0;
-    store::MaybeText skills;  // skill ids in decimal joined by ","; "0" for none
-    int skill_damage = 0;     // the kind's elemental value
-    int hit = 0;
-    int dodge = 0;
-    int crit = 0;
-    int crit_damage = 0;
-    int armor_break = 0;
-    int control_immune = 0;
-    int reduce_damage = 0;
-    int holy_damage = 0;
-    store::MaybeText c1;
-    store::MaybeText c2;
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
-    store::MaybeText c6;
-    store::MaybeText c7;
-    store::MaybeText c8;
-    store::MaybeText c9;
+struct fighter_info;
 
-    // Every number 0, every text "0".
-    static DBFighterInfo Create();
-    bool Init();
-    // The kind's row read from the catalogue file itself, not the cache. No row: numbers 0 and texts absent;
-    // unlike GetFighterInfo there is no fall-back to the start dragon here.
-    static DBFighterInfo Create(int _primaryKey);
-    bool Init(int _primaryKey);
-    void SetDefaultValue();
+class DBFighterInfo : public store::Record<DBFighterInfo, fighter_info, store::NewRecord::Defaults> {
+public:
+    HY_COLUMNS_fighter_info(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
+
+    // Create() and Init(): every number 0, every text "0". Create(productid): the kind's row read from the
+    // catalogue file itself, not the cache; no row gives numbers 0 and texts absent, and unlike GetFighterInfo
+    // there is no fall-back to the start dragon here (store::Record).
 
     // Every row by productid ascending; the same list on every call.
     static store::CatalogueCache<DBFighterInfo>& GetAllFighterInfo();
@@ -55,3 +62,6 @@ public:
 
     static store::CatalogueCache<DBFighterInfo>& allFighterInfo;
 };
+
+// Made once, in DBFighterInfo.cpp, where the row class is complete.
+extern template class store::Record<DBFighterInfo, fighter_info, store::NewRecord::Defaults>;

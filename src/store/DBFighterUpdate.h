@@ -2,29 +2,35 @@
 #include "store/CatalogueCache.h"
 #include <vector>
 
+#include "store/Columns.h"
 #include "store/Value.h"
+
+// The columns of `fighter_update` in column order, each with the field it fills in DBFighterUpdate: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_fighter_update(COLUMN, LABELLED)                                                              \
+    COLUMN(Int, fighter_update_id, fighter_update_id)                                                            \
+    COLUMN(Int, tier, tier)                                                                                      \
+    COLUMN(Int, rarity, rarity)                                                                                  \
+    COLUMN(Int, power, power)                                                                                    \
+    COLUMN(Int, attack, attack)                                                                                  \
+    COLUMN(Int, defence, defence)                                                                                \
+    COLUMN(Int, health, health)                                                                                  \
+    COLUMN(Int, speed, speed)                                                                                    \
+    COLUMN(Text, c1, c1)                                                                                         \
+    COLUMN(Text, c2, c2)                                                                                         \
+    COLUMN(Text, c3, c3)                                                                                         \
+    COLUMN(Text, c4, c4)                                                                                         \
+    COLUMN(Text, c5, c5)                                                                                         \
+    COLUMN(Text, c6, c6)                                                                                         \
+    COLUMN(Text, c7, c7)                                                                                         \
+    COLUMN(Text, c8, c8)                                                                                         \
+    COLUMN(Text, c9, c9)
 
 // The statistics a fighter gains per level inside one tier of one rarity. Catalogue record; no default
 // values (numbers 0, texts absent).
 class DBFighterUpdate {
 public:
-    int fighter_update_id = 0;
-    int tier = 0;
-    int rarity = 0;
-    int power = 0;
-    int attack = 0;
-    int defence = 0;
-    int health = 0;
-    int speed = 0;
-    store::MaybeText c1;
-    store::MaybeText c2;
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
-    store::MaybeText c6;
-    store::MaybeText c7;
-    store::MaybeText c8;
-    store::MaybeText c9;
+    HY_COLUMNS_fighter_update(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
     // Fills AllFighterUpdate (by fighter_update_id ascending) when it is empty.
     static void GetAllFighterUpdate();

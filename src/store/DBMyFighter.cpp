@@ -5,9 +5,12 @@
 #include "engine/DebugLog.h"
 #include "store/DBFighterInfo.h"
 #include "store/OwnerShip.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/my_fighter.h"
 #include "store/TextPieces.h"
+
+template class store::Record<DBMyFighter, my_fighter, store::NewRecord::Defaults>;
 
 namespace {
 
@@ -21,17 +24,6 @@ int TeamNumber(std::string_view part, std::string_view teamText) {
 
 }  // namespace
 
-DBMyFighter DBMyFighter::Create() {
-    DBMyFighter fighter;
-    fighter.Init();
-    return fighter;
-}
-
-bool DBMyFighter::Init() {
-    SetDefaultValue();
-    return true;
-}
-
 DBMyFighter DBMyFighter::Create(std::int64_t _primarykey, bool _isMyFighterId) {
     DBMyFighter fighter;
     fighter.Init(_primarykey, _isMyFighterId);
@@ -43,16 +35,6 @@ bool DBMyFighter::Init(std::int64_t _primarykey, bool _isMyFighterId) {
     return true;
 }
 
-void DBMyFighter::SetDefaultValue() { MyFighters::SetDefaultValue(*this); }
-
-void DBMyFighter::InsertIntoDatabase() { my_fighterid = MyFighters::InsertRecord(*this); }
-
-void DBMyFighter::UpdateDatabase() const { MyFighters::UpdateRecord(*this); }
-
-void DBMyFighter::DeleteDatabase(std::int64_t primaryKey) { MyFighters::Delete(primaryKey); }
-
-void DBMyFighter::DeleteAllDatabase() { MyFighters::DeleteAll(); }
-
 void DBMyFighter::DeleteOpponentDatabase() {
     const int opponent = static_cast<int>(OwnerShip::opponent);
     store::Transaction change(MyFighters::Db());
@@ -60,10 +42,6 @@ void DBMyFighter::DeleteOpponentDatabase() {
         MyFighters::Delete(row.my_fighterid);
     change.Commit();
 }
-
-std::vector<std::string> DBMyFighter::DumpLines() const { return MyFighters::DumpLines(*this); }
-
-void DBMyFighter::ShowDBMyFighter() const { MyFighters::Dump(*this); }
 
 std::string DBMyFighter::AddInfoString(const std::string& _strInfoString, const std::string& _strToAdd) {
     if (_strInfoString.empty()) return _strToAdd;

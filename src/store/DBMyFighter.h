@@ -4,64 +4,76 @@
 #include <vector>
 
 #include "store/BattleType.h"
+#include "store/Columns.h"
+#include "store/Record.h"
 #include "store/Value.h"
 
 class DBFighterInfo;
 
+// The columns of `my_fighter` in column order, each with the field it fills in DBMyFighter: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_my_fighter(COLUMN, LABELLED)                                                                  \
+    COLUMN(Wide, my_fighterid, my_fighterid)                                                                     \
+    /* the owned dragon's my_product key; 0 for an opponent */                                                   \
+    COLUMN(Wide, my_productid, my_productid)                                                                     \
+    /* the kind (product_info, fighter_info) */                                                                  \
+    COLUMN(Int, productid, productid)                                                                            \
+    COLUMN(Int, battleid, battleid)                                                                              \
+    COLUMN(Text, fighter_name, fighter_name)                                                                     \
+    COLUMN(Int, fighter_level, fighter_level)                                                                    \
+    COLUMN(Int, power, power)                                                                                    \
+    COLUMN(Int, attack, attack)                                                                                  \
+    COLUMN(Int, defence, defence)                                                                                \
+    COLUMN(Int, health, health)                                                                                  \
+    COLUMN(Int, speed, speed)                                                                                    \
+    /* "skillid-level" entries joined by ","; "0" for none */                                                    \
+    COLUMN(Text, skills, skills)                                                                                 \
+    COLUMN(Int, energy, energy)                                                                                  \
+    /* OwnerShip */                                                                                              \
+    COLUMN(Int, ownership, ownership)                                                                            \
+    /* Team text: "battleType,inTeam,order" entries joined by ";", e.g. "1,1,2;1094,0,-1" (second in the */      \
+    /* campaign team, out of the tower team). "0" holds no entry. */                                             \
+    COLUMN(Text, team_info, team_info)                                                                           \
+    COLUMN(Int, winloose_count, winloose_count)                                                                  \
+    COLUMN(Text, equipment, equipment)                                                                           \
+    COLUMN(Int, locked, locked)                                                                                  \
+    COLUMN(Text, c1, c1)                                                                                         \
+    COLUMN(Text, c2, c2)                                                                                         \
+    COLUMN(Text, c3, c3)                                                                                         \
+    COLUMN(Text, c4, c4)                                                                                         \
+    COLUMN(Text, c5, c5)                                                                                         \
+    COLUMN(Text, c6, c6)                                                                                         \
+    COLUMN(Text, c7, c7)                                                                                         \
+    COLUMN(Text, c8, c8)                                                                                         \
+    COLUMN(Text, c9, c9)
+
 // The fighter side of one owned dragon, or of an opponent the game made: one row of my_fighter in the
 // player file. Read by key and written only by explicit insert, update and delete.
-class DBMyFighter {
-public:
-    std::int64_t my_fighterid = 0;
-    std::int64_t my_productid = 0;  // the owned dragon's my_product key; 0 for an opponent
-    int productid = 0;     // the kind (product_info, fighter_info)
-    int battleid = 0;
-    store::MaybeText fighter_name;
-    int fighter_level = 0;
-    int power = 0;
-    int attack = 0;
-    int defence = 0;
-    int health = 0;
-    int speed = 0;
-    store::MaybeText skills;  // "skillid-level" entries joined by ","; "0" for none
-    int energy = 0;
-    int ownership = 0;  // OwnerShip
-    // Team text: "battleType,inTeam,order" entries joined by ";", e.g. "1,1,2;1094,0,-1" (second in the
-    // campaign team, out of the tower team). "0" holds no entry.
-    store::MaybeText team_info;
-    int winloose_count = 0;
-    store::MaybeText equipment;
-    int locked = 0;
-    store::MaybeText c1;
-    store::MaybeText c2;
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
-    store::MaybeText c6;
-    store::MaybeText c7;
-    store::MaybeText c8;
-    store::MaybeText c9;
+struct my_fighter;
 
-    // Every number 0, every text "0".
-    static DBMyFighter Create();
-    bool Init();
+class DBMyFighter : public store::Record<DBMyFighter, my_fighter, store::NewRecord::Defaults> {
+public:
+    using Record::Create;
+    using Record::Init;
+    HY_COLUMNS_my_fighter(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
+
+    // Create() and Init(): every number 0, every text "0" (store::Record).
     // The row whose my_fighterid (or, with `_isMyFighterId` false, my_productid) is `_primarykey`; with
     // several the last one read wins. No row: numbers 0 and texts absent, no defaults.
     static DBMyFighter Create(std::int64_t _primarykey, bool _isMyFighterId);
     bool Init(std::int64_t _primarykey, bool _isMyFighterId);
-    void SetDefaultValue();
 
     // Writes every column but the key; the key the database assigns goes into my_fighterid.
-    void InsertIntoDatabase();
+    void InsertIntoDatabase() { my_fighterid = InsertRow(); }
     // Overwrites the row with this my_fighterid; no such row, no change.
-    void UpdateDatabase() const;
-    static void DeleteDatabase(std::int64_t primaryKey);
-    static void DeleteAllDatabase();
+    void UpdateDatabase() const { UpdateRow(); }
+    static void DeleteDatabase(std::int64_t primaryKey) { DeleteRow(primaryKey); }
+    static void DeleteAllDatabase() { DeleteAllRows(); }
     // Deletes every opponent's row, one by one by key; owned fighters stay.
     static void DeleteOpponentDatabase();
 
-    void ShowDBMyFighter() const;
-    std::vector<std::string> DumpLines() const;
+    // The dump; DumpLines() gives its lines.
+    void ShowDBMyFighter() const { Dump(); }
 
     // `_strToAdd` joined to a team text with ";" (no separator in front of the first entry).
     static std::string AddInfoString(const std::string& _strInfoString, const std::string& _strToAdd);
@@ -82,3 +94,6 @@ public:
 private:
     void RewriteTeamEntry(int battleType, const std::string& entry);
 };
+
+// Made once, in DBMyFighter.cpp, where the row class is complete.
+extern template class store::Record<DBMyFighter, my_fighter, store::NewRecord::Defaults>;

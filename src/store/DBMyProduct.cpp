@@ -1,12 +1,14 @@
 #include "store/DBMyProduct.h"
 
 #include "engine/DebugLog.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/my_product.h"
 
+template class store::Record<DBMyProduct, my_product, store::NewRecord::Defaults>;
+
 namespace {
 
-using MyProducts = store::Table<my_product>;
 
 // Foods a level-up costs, by my_level. The curve is the game's balance, tuned by hand: it is not a formula.
 constexpr std::array<int, 100> kFoods = {
@@ -42,44 +44,8 @@ std::array<std::string, 100> BuildUpdatePrice() {
 
 const std::array<std::string, 100> DBMyProduct::updatePrice = BuildUpdatePrice();
 
-DBMyProduct DBMyProduct::Create() {
-    DBMyProduct product;
-    product.Init();
-    return product;
-}
-
-bool DBMyProduct::Init() {
-    SetDefaultValue();
-    return true;
-}
-
-DBMyProduct DBMyProduct::Create(std::int64_t primaryKey) {
-    DBMyProduct product;
-    product.Init(primaryKey);
-    return product;
-}
-
-bool DBMyProduct::Init(std::int64_t primaryKey) {
-    MyProducts::ReadInto(*this, primaryKey);
-    return true;
-}
-
-void DBMyProduct::SetDefaultValue() { MyProducts::SetDefaultValue(*this); }
-
-void DBMyProduct::InsertIntoDatabase() { my_productid = MyProducts::InsertRecord(*this); }
-
-void DBMyProduct::UpdateDatabase() const { MyProducts::UpdateRecord(*this); }
-
-void DBMyProduct::DeleteDatabase(std::int64_t primaryKey) { MyProducts::Delete(primaryKey); }
-
-void DBMyProduct::DeleteAllDatabase() { MyProducts::DeleteAll(); }
-
 std::string DBMyProduct::getUpdatePrice() const {
     if (my_level >= 0 && my_level < static_cast<int>(updatePrice.size()))
         return updatePrice[static_cast<std::size_t>(my_level)];
     return "2,134000;1,186000";
 }
-
-std::vector<std::string> DBMyProduct::DumpLines() const { return MyProducts::DumpLines(*this); }
-
-void DBMyProduct::showDBMyProduct() const { MyProducts::Dump(*this); }

@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "engine/DebugLog.h"
-#include "startup/AppDelegate.h"
+#include "store/StartProduct.h"
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/product_info.h"
+
+template class store::Record<DBProductInfo, product_info, store::NewRecord::Defaults>;
 
 namespace {
 
@@ -27,17 +30,6 @@ std::vector<DBProductInfo*> CachedWhere(Match match) {
 
 }  // namespace
 
-DBProductInfo DBProductInfo::Create() {
-    DBProductInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBProductInfo::Init() {
-    SetDefaultValue();
-    return true;
-}
-
 DBProductInfo DBProductInfo::Create(int primaryKey) {
     DBProductInfo info;
     info.Init(primaryKey);
@@ -49,15 +41,13 @@ bool DBProductInfo::Init(int primaryKey) {
     return true;
 }
 
-void DBProductInfo::SetDefaultValue() { Products::SetDefaultValue(*this); }
-
 store::CatalogueCache<DBProductInfo>& DBProductInfo::GetAllProductInfo() {
     return Products::Cache();
 }
 
 DBProductInfo& DBProductInfo::GetProductInfo(int _productId) {
     if (DBProductInfo* info = Cached(_productId)) return *info;
-    const int start = AppDelegate::StartProductId();
+    const int start = store::StartProduct::Id();
     if (DBProductInfo* info = Cached(start)) return *info;
     throw std::out_of_range("product_info: no species " + std::to_string(_productId) + " and no start dragon " +
                             std::to_string(start) + " of level 1 to 3 in the catalogue");
@@ -79,7 +69,3 @@ std::vector<DBProductInfo*> DBProductInfo::GetElementalWithStarALLProducts(int _
 std::vector<DBProductInfo*> DBProductInfo::GetRarityAllProducts(int _rarity) {
     return CachedWhere([&](const DBProductInfo& p) { return p.rarity == _rarity; });
 }
-
-std::vector<std::string> DBProductInfo::DumpLines() const { return Products::DumpLines(*this); }
-
-void DBProductInfo::showProductInfo() const { Products::Dump(*this); }

@@ -1,24 +1,14 @@
 #include "store/DBQuestionInfo.h"
 
+#include "store/RecordImpl.h"
 #include "store/Table.h"
 #include "store/questions.h"
+
+template class store::Record<DBQuestionInfo, questions, store::NewRecord::Defaults>;
 
 namespace {
 using Questions = store::Table<questions>;
 }
-
-DBQuestionInfo DBQuestionInfo::Create() {
-    DBQuestionInfo info;
-    info.Init();
-    return info;
-}
-
-bool DBQuestionInfo::Init() {
-    SetDefaultValue();
-    return true;
-}
-
-void DBQuestionInfo::SetDefaultValue() { Questions::SetDefaultValue(*this); }
 
 store::CatalogueCache<DBQuestionInfo>& DBQuestionInfo::GetALLQuestionInfo() {
     return Questions::Cache();
@@ -31,7 +21,3 @@ std::shared_ptr<DBQuestionInfo> DBQuestionInfo::GetQuestionInfo(int _question_id
     }
     return std::make_shared<DBQuestionInfo>(Create());
 }
-
-std::vector<std::string> DBQuestionInfo::DumpLines() const { return Questions::DumpLines(*this); }
-
-void DBQuestionInfo::ShowQuestionInfo() const { Questions::Dump(*this); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "store/Columns.h"
 #include "store/Value.h"
 
 struct skills;
@@ -8,26 +9,33 @@ struct skills;
 // SkillType of a skill row.
 enum class SkillType { Elemental = 1, Static = 2 };
 
+// The columns of `skills` in column order, each with the field it fills in DBSkillInfo: the one list that
+// the record, the row class and the table's description are made from (store/Columns.h).
+#define HY_COLUMNS_skills(COLUMN, LABELLED)                                                                      \
+    COLUMN(Int, skillid, skillid)                                                                                \
+    COLUMN(Text, skill_name, skill_name)                                                                         \
+    /* SkillType */                                                                                              \
+    COLUMN(Int, type, type)                                                                                      \
+    /* in the records of UnlockedSkillsOfFighter: the fighter's level of the skill */                            \
+    COLUMN(Int, unlock_level, unlock_level)                                                                      \
+    COLUMN(Text, prices, prices)                                                                                 \
+    COLUMN(Text, attacks, attacks)                                                                               \
+    LABELLED(Text, c1, orientation, "orientation")                                                               \
+    LABELLED(Text, c2, movePercentage, "movePercentage")                                                         \
+    COLUMN(Text, c3, c3)                                                                                         \
+    COLUMN(Text, c4, c4)                                                                                         \
+    COLUMN(Text, c5, c5)                                                                                         \
+    COLUMN(Text, c6, c6)                                                                                         \
+    COLUMN(Text, c7, c7)                                                                                         \
+    COLUMN(Text, c8, c8)                                                                                         \
+    COLUMN(Text, c9, c9)
+
 // One skill a fighter can have (`skills` in the player file), and the game's three skill look-ups: the
 // skills a kind names in fighter_info, and the skills and skill levels written in a fighter's my_fighter
 // row. Every look-up reads the skill rows afresh; nothing is cached.
 class DBSkillInfo {
 public:
-    int skillid = 0;
-    store::MaybeText skill_name;
-    int type = 0;          // SkillType
-    int unlock_level = 0;  // in the records of UnlockedSkillsOfFighter: the fighter's level of the skill
-    store::MaybeText prices;
-    store::MaybeText attacks;
-    store::MaybeText orientation;     // column c1
-    store::MaybeText movePercentage;  // column c2
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
-    store::MaybeText c6;
-    store::MaybeText c7;
-    store::MaybeText c8;
-    store::MaybeText c9;
+    HY_COLUMNS_skills(HY_RECORD_FIELD, HY_RECORD_FIELD_LABELLED)
 
     // Numbers 0, texts absent.
     static DBSkillInfo Create();

@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/FatalError.h"
 #include "engine/Log.h"
+#include "engine/SaveFileCheck.h"
 #include "store/BadDatabaseFile.h"
 #include "store/SqliteError.h"
 
@@ -123,6 +124,9 @@ bool DataService::ReplacementPending(const std::string& DatabaseName) {
 DataService::DataService(const std::string& DatabaseName, bool replaceDBFile) {
     const std::string& folder = engine::Application::PersistentDataPath();
     filepath = fmt::format("{0}/{1}", folder, DatabaseName);
+    // Refused before anything is copied or opened, so that the files stay as they are.
+    if (auto problem = engine::SaveFolderProblem(folder)) throw store::BadDatabaseFile(folder, "(the data folder) " + *problem);
+    if (auto problem = engine::SaveFileProblem(filepath)) throw store::BadDatabaseFile(filepath, *problem);
 
     std::error_code ec;
     if (!std::filesystem::exists(filepath, ec) || replaceDBFile) {

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace engine {
+class Database;
+}  // namespace engine
+
 namespace store {
 
-class Database;
+using engine::Database;
 
 // The two files every table lives in: the read-only catalogue (by domain) and the player's own file.
 enum class DatabaseFile { Catalogue, Player };

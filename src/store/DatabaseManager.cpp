@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
-#include "startup/AppDelegate.h"
+#include "store/DomainType.h"
 #include "store/DatabaseFile.h"
 
 DatabaseManager* DatabaseManager::Instance = nullptr;
@@ -55,7 +55,7 @@ bool DatabaseManager::Init(bool replaceDBFile) {
 }
 
 std::string DatabaseManager::CatalogueName() {
-    return AppDelegate::GetDomainType() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
+    return store::ReadDomainType() == DomainType::B ? "scores-B.sqlite" : "scores-A.sqlite";
 }
 
 void DatabaseManager::CloseConnections() {

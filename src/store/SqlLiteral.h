@@ -1,18 +1,9 @@
 #pragma once
-#include <string_view>
+// The thin SQLite wrapper is the engine's (the key-value store uses it too); the store keeps its names.
+#include "engine/SqlLiteral.h"
 
 namespace store {
 
-// SQL text that was written in the source. The constructor is consteval, so only a literal compiles: a
-// text made at run time (from a value, a file, the player) can never reach the database as SQL.
-class SqlLiteral {
-public:
-    template <std::size_t N>
-    consteval SqlLiteral(const char (&text)[N]) : text_(text, N - 1) {}  // NOLINT: implicit by design
-    std::string_view text() const { return text_; }
-
-private:
-    std::string_view text_;
-};
+using engine::SqlLiteral;
 
 }  // namespace store

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -15,10 +16,13 @@
 #include "engine/DebugLog.h"
 #include "engine/ProcessState.h"
 #include "store/BadColumnValue.h"
+#include "store/BadDatabaseFile.h"
 #include "store/CatalogueCache.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 #include "store/SqlLiteral.h"
+#include "store/SqliteError.h"
+#include "store/Statement.h"
 #include "store/Value.h"
 
 namespace store {
@@ -47,6 +51,13 @@ struct Field {
     static constexpr Field Text(std::string_view column, MaybeText Row::*row, MaybeText Record::*record,
                                 std::string_view label = {}) {
         return Field{column, label.empty() ? column : label, nullptr, nullptr, row, record, nullptr, nullptr};
+    }
+    // The one name the column lists use, whatever the member's type.
+    template <class Member>
+    static constexpr Field Of(std::string_view column, Member Row::*row, Member Record::*record,
+                              std::string_view label = {}) {
+        if constexpr (std::same_as<Member, MaybeText>) return Text(column, row, record, label);
+        else return Int(column, row, record, label);
     }
     // Tables without a record class of their own use the row as the record.
     static constexpr Field Int(std::string_view column, int Row::*row)
@@ -129,23 +140,7 @@ public:
     }
     static std::vector<Row> SelectSpan(std::span<const Condition> where, std::optional<Order> order = std::nullopt,
                                        Database& db = Db()) {
-        // Built once, as the insert and update texts are; reads by key run on every profile read.
-        static const std::string prefix = SelectPrefix();
-        std::string sql = prefix;
-        const char* joiner = " WHERE ";
-        for (const Condition& c : where) {
-            sql += joiner;
-            sql += CheckedColumn(c.column);
-            sql += CompareText(c.compare);
-            sql += '?';
-            joiner = " AND ";
-        }
-        if (order) {
-            sql += " ORDER BY ";
-            sql += CheckedColumn(order->column);
-            sql += order->descending ? " DESC" : " ASC";
-        }
-        auto statement = db.Prepare(sql);
+        auto statement = db.Prepare(SelectSql(where, order));
         int index = 1;
         for (const Condition& c : where) statement->Bind(index++, c.value);
         return ReadRows(*statement);
@@ -295,7 +290,14 @@ public:
     static CatalogueCache<Record>& Cache() {
         CatalogueCache<Record>& list = CacheList();
         if (list.empty()) {
-            for (const Row& row : SelectSpan(CacheWhere(), CacheOrder())) list.push_back(ToRecord(row));
+            for (Row& row : SelectSpan(CacheWhere(), CacheOrder())) {
+                // The row is not needed afterwards: its texts move into the record instead of being copied.
+                Record& record = list.emplace_back();
+                for (const FieldType& f : fields) {
+                    if (f.isText()) record.*f.recordText = std::move(row.*f.rowText);
+                    else f.CopyToRecord(row, record);
+                }
+            }
         }
         return list;
     }
@@ -317,6 +319,31 @@ public:
         else return std::nullopt;
     }
 
+    // Stops with the file's name unless the table is there with every column the description names: the
+    // files are made by the game's build and nothing creates tables, so a missing one is a damaged file, and
+    // finding out at the first read would be after the start has written elsewhere.
+    //
+    // The check is the statement the game reads the table with (the cache's selection, or the read by key),
+    // prepared now: SQLite refuses it for a missing table or column, and the connection keeps it for the read.
+    static void RequireSchema(Database& db = Db()) {
+        static constexpr Condition byKey[] = {Condition{fields[0].column, Compare::Equal, 0}};
+        const std::string sql = Row::file == DatabaseFile::Catalogue ? SelectSql(CacheWhere(), CacheOrder())
+                                                                      : SelectSql(byKey, std::nullopt);
+        try {
+            db.Prepare(sql);
+        } catch (const SqliteError& e) {
+            const std::string& message = e.sqliteMessage();
+            constexpr std::string_view noTable = "no such table: ";
+            constexpr std::string_view noColumn = "no such column: ";
+            if (message.rfind(noTable, 0) == 0)
+                throw BadDatabaseFile(db.path(), "has no table " + message.substr(noTable.size()));
+            if (message.rfind(noColumn, 0) == 0)
+                throw BadDatabaseFile(db.path(), "has no column " + message.substr(noColumn.size()) + " in table " +
+                                                     std::string(name));
+            throw;
+        }
+    }
+
     // Checks a column name against the description, so only the table's own names reach SQL text.
     static std::string_view CheckedColumn(std::string_view column) {
         for (const FieldType& f : fields)
@@ -334,6 +361,25 @@ private:
         return out;
     }
     static std::string SelectPrefix() { return "SELECT " + ColumnList() + " FROM " + std::string(name); }
+    static std::string SelectSql(std::span<const Condition> where, std::optional<Order> order) {
+        // Built once, as the insert and update texts are; reads by key run on every profile read.
+        static const std::string prefix = SelectPrefix();
+        std::string sql = prefix;
+        const char* joiner = " WHERE ";
+        for (const Condition& c : where) {
+            sql += joiner;
+            sql += CheckedColumn(c.column);
+            sql += CompareText(c.compare);
+            sql += '?';
+            joiner = " AND ";
+        }
+        if (order) {
+            sql += " ORDER BY ";
+            sql += CheckedColumn(order->column);
+            sql += order->descending ? " DESC" : " ASC";
+        }
+        return sql;
+    }
     static std::string InsertSql() {
         std::string columns, marks;
         for (std::size_t k = 1; k < fields.size(); ++k) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <charconv>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -24,6 +25,24 @@ inline std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, ch
         pieces.push_back(text.substr(begin, at - begin));
         begin = at + 1;
     }
+}
+
+// Splits at every occurrence of `separator` and drops the empty pieces (the start-up singleton's
+// ComponentsSeparatedByString); an empty separator leaves the whole text as its one piece.
+inline std::vector<std::string> SplitDroppingEmpty(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    if (separator.empty()) {
+        if (!text.empty()) pieces.push_back(text);
+        return pieces;
+    }
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t at = text.find(separator, begin);
+        if (at == std::string::npos) at = text.size();
+        if (at > begin) pieces.push_back(text.substr(begin, at - begin));
+        begin = at + separator.size();
+    }
+    return pieces;
 }
 
 // One piece of a stored list read as a decimal integer that fits an int, taken as it is: no blanks, no '+',

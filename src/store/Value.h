@@ -1,10 +1,9 @@
 #pragma once
-#include <optional>
-#include <string>
+#include "engine/SqlValue.h"
 
 namespace store {
 
 // A text column's value: NULL in the file is an absent text, which is not the same as "" or "0".
-using MaybeText = std::optional<std::string>;
+using engine::MaybeText;
 
 }  // namespace store

@@ -8,17 +8,7 @@
 
 // Row class of the player's resources.
 struct resources {
-    int resid = 0;
-    store::MaybeText res_name;
-    store::MaybeText display_name;
-    int amount = 0;
-    int capacity = 0;
-    int bucks_value = 0;
-    store::MaybeText c1;
-    store::MaybeText c2;
-    store::MaybeText c3;
-    store::MaybeText c4;
-    store::MaybeText c5;
+    HY_COLUMNS_resources(HY_ROW_COLUMN, HY_ROW_COLUMN_LABELLED)
 
     static resources Create(const DBResourceInfo& dBResourceInfo);
     void Init(const DBResourceInfo& dBResourceInfo);
@@ -29,19 +19,9 @@ struct resources {
     static constexpr std::string_view tableName = "resources";
     static constexpr store::DatabaseFile file = store::DatabaseFile::Player;
     static constexpr auto Fields() {
-        using F = store::Field<resources, DBResourceInfo>;
-        using R = DBResourceInfo;
-        return std::array{F::Int("resid", &resources::resid, &R::resid),
-                          F::Text("res_name", &resources::res_name, &R::res_name),
-                          F::Text("display_name", &resources::display_name, &R::display_name),
-                          F::Int("amount", &resources::amount, &R::amount),
-                          F::Int("capacity", &resources::capacity, &R::capacity),
-                          F::Int("bucks_value", &resources::bucks_value, &R::bucks_value),
-                          F::Text("c1", &resources::c1, &R::challenge_time_info, "challenge_time_info"),
-                          F::Text("c2", &resources::c2, &R::challenge_time_stamp, "challenge_time_stamp"),
-                          F::Text("c3", &resources::c3, &R::c3),
-                          F::Text("c4", &resources::c4, &R::c4),
-                          F::Text("c5", &resources::c5, &R::c5)};
+        using HyRow = resources;
+        using HyRecord = DBResourceInfo;
+        return std::array{HY_COLUMNS_resources(HY_FIELD, HY_FIELD_LABELLED)};
     }
 };
 

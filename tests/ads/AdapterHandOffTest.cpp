@@ -4,6 +4,7 @@
 
 #include "AdsFixture.h"
 #include "ads/AdmobController.h"
+#include "ads/ApplovinController.h"
 #include "ads/FANController.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -117,6 +118,49 @@ TEST_F(AdsFixture, AdMobsStartIsReportedButNotCountedAsAnAdvert) {
     ASSERT_TRUE(TickUntil([&] { return initialised; }));
     EXPECT_EQ(engine::Prefs::GetInt("AdCounter", 0), 0);
     EXPECT_EQ(AdReports(), std::vector<AdStatus>{RequestSent("init")});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ads_test;
+
+class ApplovinAdapterTest : public AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        bool ready = false;
+        ApplovinController::GetInstance()->Init([&](bool ok) { ready = ok; });
+        ASSERT_TRUE(TickUntil([&] { return ready; }));
+    }
+    ApplovinController& A() { return *ApplovinController::GetInstance(); }
+};
+
+TEST_F(ApplovinAdapterTest, TwoLoadsInARowAnswerOnlyTheSecondCallerAndOnlyOnce) {
+    std::vector<int> answers;
+    A().LoadInterstitialAd(kInterstitialUnit, [&](bool) { answers.push_back(1); });
+    Tick(5);
+    A().LoadInterstitialAd(kInterstitialUnit, [&](bool) { answers.push_back(2); });
+    TickSeconds(2.0);
+    EXPECT_EQ(answers, std::vector<int>{2});
+    EXPECT_TRUE(A().IsInterstitialAdAvailable());
+}
+
+TEST_F(ApplovinAdapterTest, AShowWithNothingReadyKeepsTheCallbackButNeverCallsIt) {
+    int closes = 0;
+    A().ShowRewardedAd([&](bool) { ++closes; });
+    EXPECT_TRUE(A().onRWCloseCallback);
+    EXPECT_FALSE(sdk::AdScreen::Current());
+    TickSeconds(7.0);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(AdsFixture, AudienceNetworkNeverReportsAnInitialisation) {
+    int calls = 0;
+    FANController::GetInstance()->Init([&](bool) { ++calls; });
+    TickSeconds(2.0);
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -75,10 +75,14 @@ TEST_P(AdsExecutableTest, TheFirstInterstitialIsAskedForOnceAppLovinIsReady) {
         EXPECT_TRUE(ads.empty());
         EXPECT_EQ(trace.find("gaeinterstial"), std::string::npos);
     } else {
+        // The game's HTTP client has several requests on the wire at once, so the server may see them either way.
         ASSERT_EQ(ads.size(), 2u);
-        EXPECT_EQ(Field(ads[0], "request_sent"), "1");
-        EXPECT_EQ(Field(ads[0], "c1"), "801");
-        EXPECT_EQ(Field(ads[1], c.fills ? "adload_complete" : "adload_failed"), "1");
+        const bool requestFirst = Field(ads[0], "request_sent") == "1";
+        const auto& request = requestFirst ? ads[0] : ads[1];
+        const auto& answer = requestFirst ? ads[1] : ads[0];
+        EXPECT_EQ(Field(request, "request_sent"), "1");
+        EXPECT_EQ(Field(request, "c1"), "801");
+        EXPECT_EQ(Field(answer, c.fills ? "adload_complete" : "adload_failed"), "1");
         EXPECT_NE(trace.find("\"event\":\"gaeinterstial_load\""), std::string::npos) << trace;
     }
     EXPECT_NE(r.out.find(std::string("\"banner\":{\"shown\":") + (c.fills ? "true" : "false")), std::string::npos)

@@ -76,6 +76,8 @@ TEST_F(BadConfigTest, EveryBadFileIsRefusedWithOneLineAndExitTwoAndChangesNothin
         {"a list of tables", Place::DataFolder, "[[game]]\nseed = 1\n", "game: expected a table"},
         {"a latency that would overflow", Place::DataFolder, "[remote_config]\nfetch_latency_s = 1e10\n",
          "remote_config.fetch_latency_s: expected 0 to 3600 seconds, got 10000000000"},
+        {"an advert latency that would overflow", Place::CommandLine, "[ads.stand_in]\nload_latency_s = 1e300\n",
+         "ads.stand_in.load_latency_s: expected 0 or more seconds, up to 3600"},
         {"a latency that is no number", Place::DataFolder, "[remote_config]\nfetch_latency_s = nan\n",
          "remote_config.fetch_latency_s: expected 0 to 3600 seconds"},
         {"a negative latency", Place::CommandLine, "[remote_config]\nfetch_latency_s = -0.5\n",

@@ -33,7 +33,8 @@ TEST(FastRunTest, ARemoteSettingsAnswerAfterOneSecondClosesTheLoadingScreenAtOne
     std::ofstream(config) << "[remote_config]\nfetch_latency_s = 1.0\nfetch_outcome = \"completed\"\n";
     const std::string script = dir.path() + "/script.txt";
     // The answer comes at about 1.03 s and the panel goes 0.2 s later; the 3 s timer would be far later.
-    std::ofstream(script) << "wait 1.15\nstate\nwait 0.15\nstate\nquit\n";
+    // Then a few months of play, with the advert stand-ins answering on the way.
+    std::ofstream(script) << "wait 1.15\nstate\nwait 0.15\nstate\ntap\nwait 1\ntap\nwait 1\ntap\nwait 3\nstate\nquit\n";
 
     std::string firstOut, firstTrace;
     for (int run = 0; run < 10; ++run) {
@@ -46,8 +47,7 @@ TEST(FastRunTest, ARemoteSettingsAnswerAfterOneSecondClosesTheLoadingScreenAtOne
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(LoadingAt(r.out, 0), "up") << r.out;
         EXPECT_EQ(LoadingAt(r.out, 1), "none") << r.out;
-        // The parenting screen, and the dialogue panel greeting the new egg.
-        EXPECT_NE(r.out.find("\"panels\":[\"SpeakerPanel\",\"ParentingPanel\"]"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\nOpened ParentingPanel\n"), std::string::npos) << r.out;
         const std::string trace = Slurp(data + "/analytics.jsonl");
         EXPECT_NE(trace.find("\"event\":\"app_open\""), std::string::npos) << trace;
         // Everything the player and the developer see is the same, run after run.

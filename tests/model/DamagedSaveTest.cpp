@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "model/LevelUpEvolve.h"
 #include "model/ProductData.h"
@@ -17,6 +19,8 @@
 #include "store/BadColumnValue.h"
 #include "store/DBProductInfo.h"
 #include "store/DBResourceInfo.h"
+#include "store/Database.h"
+#include "store/DatabaseFile.h"
 #include "store/StoreTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -199,6 +203,30 @@ TEST_F(DamagedSaveTest, ABuyPriceThatIsNoPriceIsRefusedNotFree) {
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM my_product WHERE productid = 2402"), std::vector<std::string>{"1"});
     EXPECT_EQ(purse->AmountOfResources(1), 100000 - 1500);
     EXPECT_EQ(purse->AmountOfResources(3), 100 - 5);
+}
+
+// A write the file refuses in the middle of play: the game stops with the reason, and the save and the dragon
+// in memory are both as they were before the level-up.
+TEST_F(DamagedSaveTest, AWriteThatFailsDuringPlayStopsTheGameWithTheSaveAsItWas) {
+    Started();
+    struct Ager : engine::Component {
+        std::shared_ptr<ProductData> dragon;
+        void Update() override { LevelUpEvolve::LevelUp(*dragon, LevelUpEvolve::Completion{}); }
+    };
+    const auto dragon = app->allResearchProductData.empty() ? app->allProductData.at(0) : app->allResearchProductData.at(0);
+    const int months = dragon->myProduct->my_level;
+    const int fighterLevel = dragon->myFighter.fighter_level;
+    const auto before = Stored("SELECT my_level, (SELECT fighter_level FROM my_fighter) FROM my_product");
+    // Writes fail from here on, as they do on a file that has become read-only.
+    store::Connection(store::DatabaseFile::Player).Execute("PRAGMA query_only = 1");
+    engine::GameObject::Create("Ager")->AddComponent<Ager>()->dragon = dragon;
+    engine::Engine::Instance().Tick(1.0 / 60);
+    ASSERT_TRUE(engine::Engine::Instance().FatalMessage().has_value());
+    EXPECT_NE(engine::Engine::Instance().FatalMessage()->find("the game cannot be saved"), std::string::npos)
+        << *engine::Engine::Instance().FatalMessage();
+    EXPECT_EQ(Stored("SELECT my_level, (SELECT fighter_level FROM my_fighter) FROM my_product"), before);
+    EXPECT_EQ(dragon->myProduct->my_level, months);
+    EXPECT_EQ(dragon->myFighter.fighter_level, fighterLevel);
 }
 
 TEST(EvolvePriceTest, BlanksAroundTheNumbersAreReadAsThePurseReadsThem) {

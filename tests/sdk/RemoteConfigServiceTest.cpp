@@ -118,6 +118,25 @@ TEST(RemoteConfigService, CacheExpiryDecidesWhetherTheServerIsAsked) {
     EXPECT_EQ(RemoteConfigService::ServerRequests(), 2u);
 }
 
+TEST(RemoteConfigService, InAnUnpacedRunTheCacheAgesInGameTimeLikeTheLatencies) {
+    testing_support::TempDataDir dir;
+    sdk::StandInWorker::UseClock(sdk::StandInClock::GameTime);
+    auto behaviour = Serving({});
+    behaviour.fetchLatencySeconds = 0.5;
+    RemoteConfigService::Configure(behaviour);
+    auto fetchAndTick = [](std::chrono::seconds expiry) {
+        auto task = RemoteConfigService::FetchAsync(expiry);
+        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) engine::Engine::Instance().Tick(0.1);
+        return task.IsCompleted();
+    };
+    ASSERT_TRUE(fetchAndTick(0s));  // the server's answer at 0.5 s of game time
+    EXPECT_TRUE(fetchAndTick(60s));
+    EXPECT_EQ(RemoteConfigService::ServerRequests(), 1u) << "a minute has not passed in the game";
+    for (int i = 0; i < 600; ++i) engine::Engine::Instance().Tick(0.1);  // one game minute, in no real time
+    EXPECT_TRUE(fetchAndTick(60s));
+    EXPECT_EQ(RemoteConfigService::ServerRequests(), 2u);
+}
+
 TEST(RemoteConfigService, HeldAnswersComeWhenReleasedAndLatencyIsRealTime) {
     testing_support::TempDataDir dir;
     auto behaviour = Serving({});

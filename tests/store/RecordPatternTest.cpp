@@ -7,7 +7,7 @@
 #include "store/DatabaseManager.h"
 #include "store/Table.h"
 #include "store/levels.h"
-#include "store/users.h"
+#include "startup/users.h"
 #include "StoreTestSupport.h"
 
 using store::Compare;

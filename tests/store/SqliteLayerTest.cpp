@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "store/Value.h"
 #include "store/Database.h"
 #include "store/SqliteError.h"
 #include "StoreTestSupport.h"

@@ -192,7 +192,8 @@ TEST_F(TelemetryCollectorTest, AGamePointedAtItShowsTheSessionsReports) {
     const fs::path work = fs::temp_directory_path() / ("hy-collector-game-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
-    std::ofstream(work / "telemetry.toml") << "[telemetry]\nserver_url = \"" << m[0] << "\"\n";
+    // Adverts off: only the session's two reports go, whatever the ad networks would add.
+    std::ofstream(work / "telemetry.toml") << "[telemetry]\nserver_url = \"" << m[0] << "\"\n[ads]\nenabled = false\n";
     std::ofstream(work / "script.txt") << "wait 1\nquit\n";
     const std::string command = std::string(HY_EXE_PATH) + " --headless --fast --data-dir " + (work / "data").string() +
                                 " --config " + (work / "telemetry.toml").string() + " --script " +

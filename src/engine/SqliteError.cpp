@@ -1,8 +1,8 @@
-#include "store/SqliteError.h"
+#include "engine/SqliteError.h"
 
 #include <fmt/format.h>
 
-namespace store {
+namespace engine {
 namespace {
 bool IsWrite(const std::string& statement) {
     std::size_t k = 0;
@@ -23,10 +23,10 @@ std::string Describe(int code, const std::string& message, const std::string& fi
 }  // namespace
 
 SqliteError::SqliteError(int code, std::string message, std::string file, std::string statement)
-    : engine::FatalError(Describe(code, message, file, statement)),
+    : FatalError(Describe(code, message, file, statement)),
       code_(code),
       message_(std::move(message)),
       file_(std::move(file)),
       statement_(std::move(statement)) {}
 
-}  // namespace store
+}  // namespace engine

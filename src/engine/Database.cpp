@@ -1,15 +1,18 @@
-#include "store/Database.h"
+#include "engine/Database.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "store/SqliteError.h"
+#include "engine/SqliteError.h"
 
-namespace store {
+namespace engine {
 
 Database::Database(std::string path, Mode mode) : path_(std::move(path)) {
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // A connection is used by the main thread alone, so SQLite's own lock around every call (several per
+    // column read) buys nothing; without it a start reads its thousand catalogue rows a good deal faster.
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -104,4 +107,4 @@ void Transaction::Commit(std::function<void()> then) {
     for (auto& step : work) step();
 }
 
-}  // namespace store
+}  // namespace engine

@@ -1,13 +1,13 @@
-#include "store/Statement.h"
+#include "engine/Statement.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "store/Database.h"
-#include "store/SqliteError.h"
+#include "engine/Database.h"
+#include "engine/SqliteError.h"
 
-namespace store {
+namespace engine {
 
 Statement::Statement(Database& database, std::string_view sql) : database_(&database), sql_(sql) {
     const int rc = sqlite3_prepare_v2(database.handle(), sql_.data(), static_cast<int>(sql_.size()), &stmt_, nullptr);
@@ -57,6 +57,11 @@ void Statement::Bind(int index, std::string_view value) {
     if (rc != SQLITE_OK) Fail(rc);
 }
 
+void Statement::Bind(int index, double value) {
+    const int rc = sqlite3_bind_double(stmt_, index, value);
+    if (rc != SQLITE_OK) Fail(rc);
+}
+
 void Statement::BindNull(int index) {
     const int rc = sqlite3_bind_null(stmt_, index);
     if (rc != SQLITE_OK) Fail(rc);
@@ -101,11 +106,14 @@ bool Statement::ReadInteger(int column, std::int64_t& value) const {
 
 std::int64_t Statement::ColumnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
 
+double Statement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+
 MaybeText Statement::ColumnText(int column) const {
-    if (IsNull(column)) return std::nullopt;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    // A null pointer is NULL in the file, or a text SQLite could not make; only the second needs asking.
+    if (!text && IsNull(column)) return std::nullopt;
     const int bytes = sqlite3_column_bytes(stmt_, column);
     return std::string(text ? text : "", static_cast<std::size_t>(bytes));
 }
 
-}  // namespace store
+}  // namespace engine
