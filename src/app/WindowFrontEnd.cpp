@@ -32,6 +32,7 @@
 #include "app/ui/PictureCache.h"
 #include "app/ui/TextFont.h"
 #include "app/ui/UiPainter.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -107,6 +108,16 @@ struct WindowFrontEnd::Impl {
     void UpdateHud() {
         const SceneView view = ReadScene();
         hud = ui::HudReader::Read(view);
+        // The feed button's click animation is the window's to play: a trigger it has not played yet starts
+        // a short pulse, and playing it uses the trigger up, as an animator's state machine does.
+        if (view.parenting && view.parenting->feed.id)
+            if (auto* button = engine::Engine::Instance().Find(view.parenting->feed.id))
+                if (auto* animator = button->GetComponent<engine::Animator>(); animator && animator->ConsumeTrigger("btnClick"))
+                    feedPulseAt = RealSeconds();
+        if (hud.feed) {
+            const double since = RealSeconds() - feedPulseAt;
+            hud.feed->pulse = since >= 0 && since < 0.3 ? static_cast<float>(std::sin(since / 0.3 * 3.14159265)) : 0.0f;
+        }
         // The tap area and the hand follow where slot 0's egg is drawn.
         if (view.parenting && !view.parenting->slots.empty())
             if (auto* egg = engine::Engine::Instance().Find(view.parenting->slots.front().model))
@@ -401,6 +412,7 @@ struct WindowFrontEnd::Impl {
     }
 
     std::deque<std::string>* captionSource = nullptr;
+    double feedPulseAt = -10.0;
     // Input a script asked for, played one step a frame so a drag moves as a hand does.
     std::deque<std::vector<SDL_Event>> synthetic;
 
