@@ -667,6 +667,8 @@ int WindowFrontEnd::Run(WindowRun run) {
     };
     // After each frame: the input of the frame gone by, the sounds, the picture; false ends the run.
     auto afterFrame = [&]() {
+        if (w.firstFrameAt < 0) w.firstFrameAt = w.RealSeconds();
+        ++w.framesDrawn;
         w.PlaySynthetic();
         w.PumpEvents();
         if (w.sound) w.sound->Update();
