@@ -14,6 +14,8 @@
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "play/GameUIManager.h"
+#include "play/ParentingChoice.h"
 #include "play/SoundManager.h"
 #include "support/TempDataDir.h"
 
@@ -115,7 +117,16 @@ TEST(AssetNames, EverythingOnShowInTheStartedMainSceneIsNamedByThem) {
     testing_support::TempDataDir dir;
     engine::Log::SetStderrEnabled(false);
     content::BuildMainScene();
-    for (int i = 0; i < 60 * 5; ++i) engine::Engine::Instance().Tick(1.0 / 60);
+    auto run = [](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine::Engine::Instance().Tick(1.0 / 60);
+    };
+    run(5.0);
+    // Hatched, the main dragon shows a grown model whose eyes change over the following seconds.
+    ParentingChoice* screen = ParentingChoice::SharedManager();
+    ASSERT_NE(screen, nullptr);
+    for (int tap = 0; tap < 6; ++tap) screen->myGameUIManager->btnEggClick->Click();
+    run(8.0);
+    ASSERT_NE(screen->currentAgeLevel[0], 0);
     std::set<std::string> names;
     std::size_t objects = 0;
     for (engine::GameObject* root : engine::Engine::Instance().Roots()) {
