@@ -42,8 +42,6 @@ struct Row {
 
 // What each row compares.
 const Row kRows[] = {
-    {"CPU per frame drawn in the window (software renderer)", true, "bench_window_process", "BM_WindowFrames",
-     "BM_HeadlessFrames", "the same frame of logic headless", 0},
     {"Start-up, cold (empty data folder)", false, "bench_startup", "BM_GameStart/cold:1", "BM_DirectStart/cold:1",
      "file copies + the same SQLite reads and writes", 1.5},
     {"Start-up, warm (installed)", false, "bench_startup", "BM_GameStart/cold:0", "BM_DirectStart/cold:0",
@@ -65,6 +63,8 @@ const Row kRows[] = {
      "the same SELECT by hand", 0},
     {"Profile write", false, "bench_store_records", "BM_WriteProfile_Store", "BM_WriteProfile_Direct",
      "the same UPDATE by hand", 0},
+    {"CPU per frame drawn in the window (software renderer)", true, "bench_window_process", "BM_WindowFrames",
+     "BM_HeadlessFrames", "the same frame of logic headless", 0},
 };
 
 std::string Here(const char* argv0) {
@@ -233,8 +233,11 @@ int main(int argc, char** argv) {
         std::printf("| Resident memory, windowed (peak, software renderer) | %.1f MB | | | |\n", window->peakMb);
     else
         std::printf("| Resident memory, windowed (peak) | the window did not run (no virtual display?) | | | |\n");
-    std::printf("\n%s. Times are %s of each benchmark, measured in one run.\n",
-                met ? "Every goal met" : "Not every goal met", quick ? "one repetition" : "medians of 5 repetitions, interleaved");
+    std::printf("\n%s. Times are %s, measured in one run; the window's row compares the CPU time of the "
+                "whole process, every other row the time a player waits.\n",
+                met ? "Every goal met" : "Not every goal met",
+                quick ? "one repetition of each benchmark"
+                      : "medians of 5 repetitions of each benchmark, the game's and its baseline's interleaved");
 
     std::error_code ec;
     fs::remove_all(scratch, ec);
