@@ -585,8 +585,9 @@ int WindowFrontEnd::Run(WindowRun run) {
                 frame();
                 frame();
             } else if (command == "key") {
+                // Key names may have a space ("left alt"): the rest of the line is the name.
                 std::string name;
-                words >> name;
+                std::getline(words >> std::ws, name);
                 SDL_Event e{};
                 e.type = SDL_KEYDOWN;
                 e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());

@@ -30,13 +30,17 @@ void CloudPuff(MeshShapes& s, Dice dice, const vec3& light, const vec3& shade, b
         const float y = dice.Range(0.0f, 0.7f) + (flatBottom ? 0.25f : 0.0f);
         s.Sphere(Place({x, y, dice.Range(-0.7f, 0.7f)}, vec3(r, r * 0.85f, r)), glm::mix(shade, light, dice.Range(0.55f, 1.0f)), 9, 6);
     }
-    if (flatBottom) s.Box(Place({0, -0.35f, 0}, {4.6f, 0.5f, 1.9f}), shade);
+    // A rain cloud hangs low and heavy: a row of squashed dark lumps along its underside.
+    if (flatBottom)
+        for (int i = 0; i < 5; ++i)
+            s.Sphere(Place({-2.0f + static_cast<float>(i), -0.25f, dice.Range(-0.3f, 0.3f)}, {0.9f, 0.45f, 0.9f}), shade, 9, 5);
 }
 
 void Arrow(MeshShapes& s, float direction, const vec3& plate, const vec3& arrow) {
     // A round plate facing the camera (-z), the arrow standing proud of it towards the viewer.
+    // Each layer stands proud of the one behind it, so no two faces share a depth and flicker.
     s.Cone(Place({0, 0, 0.06f}, {1.0f, 0.12f, 1.0f}, {-90, 0, 0}), plate, 20, 1.0f);
-    s.Cone(Place({0, 0, 0.08f}, {0.86f, 0.14f, 0.86f}, {-90, 0, 0}), glm::mix(plate, vec3(1.0f), 0.25f), 20, 0.86f);
+    s.Cone(Place({0, 0, 0.03f}, {0.84f, 0.12f, 0.84f}, {-90, 0, 0}), glm::mix(plate, vec3(1.0f), 0.25f), 20, 1.0f);
     s.SetSurface(kGlow);
     s.Box(Place({-0.02f * direction, 0, -0.12f}, {0.78f, 0.18f, 0.12f}), arrow);
     s.Box(Place({0.25f * direction, 0.16f, -0.12f}, {0.5f, 0.18f, 0.12f}, {0, 0, -45.0f * direction}), arrow);
