@@ -221,7 +221,7 @@ demo::Precipitation* BlowingSand(engine::GameObject* at, int count, float wind) 
     sand->alignToFall = false;
     sand->flutter = 0.8f;
     sand->spin = 300.0f;
-    sand->minScale = 0.7f, sand->maxScale = 1.5f;
+    sand->minScale = 0.4f, sand->maxScale = 0.9f;
     return sand;
 }
 
@@ -291,6 +291,7 @@ void BuildInfo(const Built& built) {
     auto* aurora = Effect("NorthernLights", built.effects);
     Aurora(aurora, kGreenAurora, 2, 0.5f);
     switcher->effects = {clouds, rain, lightning, sand, snow, aurora};
+    switcher->skyBlends = {0.0f, 0.45f, 0.55f, 0.2f, 0.3f, 1.0f};
     switcher->button = ViewButton(E::kNextButton, built.camera, {0.0f, -1.85f, 4.0f}, 0.3f);
     auto* icon = ViewButton(E::kLoadingIcon, built.camera, {0.95f, 1.95f, 4.0f}, 0.2f);
     icon->AddComponent<demo::LoadingSpinner>();

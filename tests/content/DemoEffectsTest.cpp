@@ -177,6 +177,8 @@ TEST_F(DemoEffectsTest, SwitcherShowsOneEffectAtATimeWrapsRoundAndCalmsAStormItL
     auto* snow = GameObject::Create("Snow", &switcher->gameObject());
     auto* button = GameObject::Create("next");
     switcher->effects = {storm, clouds, snow};
+    switcher->skyBlends = {0.7f, 0.0f, 1.0f};
+    lightning->calmSkyBlend = 0.7f;
     switcher->button = button;
     Tick();
     auto shown = [&] {
@@ -206,6 +208,9 @@ TEST_F(DemoEffectsTest, SwitcherShowsOneEffectAtATimeWrapsRoundAndCalmsAStormItL
         Tick();
         EXPECT_EQ(shown(), std::vector<std::string>{expected[press]}) << "press " << press;
         EXPECT_EQ(switcher->currentName(), expected[press]);
+        if (!lightning->flashing())  // back under the storm, a new flash may light its sky at once
+            EXPECT_FLOAT_EQ(engine::RenderSettings::skybox()->GetFloat("_Blend"), switcher->skyBlends[switcher->current()])
+                << "each effect under its own sky";
         if (press == 0) {
             EXPECT_FALSE(lightning->flashing()) << "the storm left behind is calmed";
             EXPECT_EQ(engine::RenderSettings::ambientLight(), lightning->calmAmbient);

@@ -33,7 +33,7 @@ void CloudPuff(MeshShapes& s, Dice dice, const vec3& light, const vec3& shade, b
     // A rain cloud hangs low and heavy: a row of squashed dark lumps along its underside.
     if (flatBottom)
         for (int i = 0; i < 5; ++i)
-            s.Sphere(Place({-2.0f + static_cast<float>(i), -0.25f, dice.Range(-0.3f, 0.3f)}, {0.9f, 0.45f, 0.9f}), shade, 9, 5);
+            s.Sphere(Place({-2.0f + static_cast<float>(i), -0.1f, dice.Range(-0.3f, 0.3f)}, {0.95f, 0.65f, 0.9f}), shade, 9, 5);
 }
 
 void Arrow(MeshShapes& s, float direction, const vec3& plate, const vec3& arrow) {
@@ -86,7 +86,7 @@ ArtMesh EffectArt::Build(const std::string& name) {
         for (int i = 0; i < 3; ++i)
             s.Sphere(Place({dice.Range(-0.3f, 0.3f), dice.Range(-0.15f, 0.15f), dice.Range(-0.2f, 0.2f)},
                            vec3(dice.Range(0.3f, 0.5f), dice.Range(0.2f, 0.3f), dice.Range(0.25f, 0.4f))),
-                     glm::mix(vec3(0.48f, 0.44f, 0.4f), vec3(0.72f, 0.64f, 0.52f), dice.Next()), 6, 4);
+                     glm::mix(vec3(0.74f, 0.64f, 0.5f), vec3(0.9f, 0.82f, 0.66f), dice.Next()), 6, 4);
     } else if (piece == "bolt") {
         // Jagged from its top (y = 0) down to the ground (y = -10), with one fork; lit from inside.
         s.SetSurface(kGlow);
