@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -232,6 +233,7 @@ demo::LightningStorm* Lightning(engine::GameObject* at, const Built& built, floa
     storm->minInterval = minInterval;
     storm->maxInterval = maxInterval;
     storm->calmSkyBlend = calmBlend;
+    storm->flashSkyBlend = std::max(0.0f, calmBlend - 0.4f);
     storm->calmSun = built.sun->intensity;
     storm->calmAmbient = engine::RenderSettings::ambientLight();
     return storm;

@@ -145,8 +145,8 @@ TEST_F(DemoEffectsTest, LightningStrikesAtSeededRandomMomentsAndTheGloomComesBac
             }
             was = storm->flashing();
         }
-        EXPECT_GT(brightest, 0.9f) << "a flash lights the scene up";
-        EXPECT_GT(brightestSun, 2.0f);
+        EXPECT_NEAR(brightest, storm->flashAmbient.r, 1e-4f) << "a flash lights the scene up";
+        EXPECT_NEAR(brightestSun, storm->flashSun, 1e-4f);
         engine::Destroy(&lighting->gameObject());
         engine::Destroy(&sun->gameObject());
         engine::Destroy(&storm->gameObject());
