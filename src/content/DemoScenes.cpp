@@ -175,7 +175,7 @@ demo::CloudDrift* Clouds(engine::GameObject* at, bool storm, int count, float wi
     clouds->asset = storm ? E::kStormCloud : E::kCloudPuff;
     clouds->count = count;
     clouds->wind = {wind, 0.0f, 0.0f};
-    clouds->box = storm ? EffectBox{{-24, 10, 4}, {24, 14, 34}} : EffectBox{{-24, 11, 6}, {24, 17, 40}};
+    clouds->box = storm ? EffectBox{{-24, 11, 10}, {24, 15, 40}} : EffectBox{{-24, 11, 6}, {24, 17, 40}};
     if (storm) clouds->minScale = 1.4f, clouds->maxScale = 2.4f;
     return clouds;
 }
@@ -263,7 +263,7 @@ const Stage kStorm{EnvironmentId::Normal, 0.7f, {0.2f, 0.22f, 0.28f, 1.0f}, 0.35
 const Stage kWinterDay{EnvironmentId::Winter, 0.15f, {0.5f, 0.52f, 0.6f, 1.0f}, 0.8f, {0.95f, 0.97f, 1.0f, 1.0f}};
 const Stage kWinterStorm{EnvironmentId::Winter, 0.5f, {0.38f, 0.4f, 0.48f, 1.0f}, 0.45f, {0.85f, 0.9f, 1.0f, 1.0f}};
 const Stage kArcticNight{EnvironmentId::Winter, 1.0f, {0.12f, 0.16f, 0.24f, 1.0f}, 0.25f, {0.6f, 0.8f, 1.0f, 1.0f}};
-const Stage kDesert{EnvironmentId::Cinco, 0.2f, {0.5f, 0.44f, 0.36f, 1.0f}, 0.9f, {1.0f, 0.86f, 0.65f, 1.0f}};
+const Stage kDesert{EnvironmentId::Cinco, 0.2f, {0.36f, 0.32f, 0.28f, 1.0f}, 0.75f, {1.0f, 0.86f, 0.65f, 1.0f}};
 
 const std::vector<glm::vec4> kGreenAurora{{0.2f, 1.0f, 0.55f, 1}, {0.1f, 0.75f, 0.95f, 1}, {0.3f, 1.0f, 0.4f, 1},
                                           {0.15f, 0.9f, 0.7f, 1}};
