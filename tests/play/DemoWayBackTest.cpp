@@ -1,5 +1,5 @@
 // From the parenting screen into the demo scenes and back, as a player goes: "left alt" opens the menu,
-// a click opens a scene, and the back button or "escape" brings the parenting screen up again with the
+// a click opens a scene, and the back button or "backspace" brings the parenting screen up again with the
 // game's own sky and light, however stormy the scene was when the player left it.
 #include <algorithm>
 
@@ -57,7 +57,7 @@ struct DemoWayBackTest : ScreenTest {
     }
 };
 
-TEST_F(DemoWayBackTest, LeftAltOpensTheMenuAndEscapeLeavesAStormForTheParentingScreen) {
+TEST_F(DemoWayBackTest, LeftAltOpensTheMenuAndBackspaceLeavesAStormForTheParentingScreen) {
     ASSERT_NE(Screen(), nullptr);
     const glm::vec4 ambient = engine::RenderSettings::ambientLight();
 
@@ -74,13 +74,13 @@ TEST_F(DemoWayBackTest, LeftAltOpensTheMenuAndEscapeLeavesAStormForTheParentingS
     ASSERT_NE(storm, nullptr);
     for (int i = 0; i < 60 * 10 && !storm->flashing(); ++i) Tick();
     ASSERT_TRUE(storm->flashing());
-    Press("escape");
+    Press("backspace");
     ExpectTheParentingScreen(ambient);
 
     // The door is there again in the rebuilt game: the menu opens a second time, and the key goes back.
     Press("left alt");
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 0);
-    Press("escape");
+    Press("backspace");
     ExpectTheParentingScreen(ambient);
     EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty()) << log.Lines(engine::LogLevel::Error).front();
 }
