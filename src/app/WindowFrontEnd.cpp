@@ -568,21 +568,27 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    // Smoothed edges where the driver draws them in hardware; a software renderer (Mesa's llvmpipe) pays
-    // four times the shading for them, so it draws without.
-    const char* renderer = std::getenv("LIBGL_ALWAYS_SOFTWARE");
-    const bool software = renderer && std::string(renderer) == "1";
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, software ? 0 : 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, software ? 0 : 4);
+    // Smoothed edges (4x multisampling) where a graphics card draws them; Mesa's software renderer pays about
+    // a third of its frame for them, so there the window is opened again without.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!impl->window) {
-        // Without multisampling, as some drivers offer none.
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    auto open = [&](bool multisample) {
+        if (impl->gl) SDL_GL_DeleteContext(impl->gl);
+        if (impl->window) SDL_DestroyWindow(impl->window);
+        impl->gl = nullptr;
+        impl->window = nullptr;
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
         impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (impl->window) impl->gl = SDL_GL_CreateContext(impl->window);
+        return impl->gl != nullptr;
+    };
+    if (open(true)) {
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = renderer ? renderer : "";
+        if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos) open(false);
+    } else {
+        open(false);  // some drivers offer no multisampling
     }
-    if (impl->window) impl->gl = SDL_GL_CreateContext(impl->window);
     if (!impl->gl) {
         why = fmt::format("no OpenGL 3.3 window could be opened ({})", SDL_GetError());
         return nullptr;
