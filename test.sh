@@ -12,6 +12,8 @@ hy_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 hy_build build-asan -DCMAKE_BUILD_TYPE=Debug -DHY_SANITIZE=ON -DHY_BENCH=OFF
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The window tests run the game on Mesa's software renderer, whose own leaks are named and suppressed here.
+export LSAN_OPTIONS=suppressions=$PWD/tests/window/lsan.supp
 (cd build-asan && ctest --output-on-failure -j "$jobs")
 
 # Fuzz smoke runs: every target of tests/fuzz for a few seconds from its seed corpus, under clang's libFuzzer

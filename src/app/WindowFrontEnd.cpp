@@ -8,7 +8,9 @@
 
 #ifdef HY_HAVE_SDL
 #include <chrono>
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -34,6 +36,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Narration.h"
+#include "engine/Renderer.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #endif
 
@@ -105,6 +109,7 @@ struct WindowFrontEnd::Impl {
         if (view.parenting && !view.parenting->slots.empty())
             if (auto* egg = engine::Engine::Instance().Find(view.parenting->slots.front().model))
                 hud.eggOnScreen = Project(egg->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+        if (!view.parenting) AddLabels();
         const double now = RealSeconds();
         for (std::string& line : engine::Narration::Take()) captions.push_back({std::move(line), now});
         while (!captions.empty() && (now - captions.front().shownAt > kCaptionSeconds || captions.size() > 4)) captions.pop_front();
@@ -112,6 +117,27 @@ struct WindowFrontEnd::Impl {
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
         boxes = ui::HudLayout::Compute(hud, drawW, drawH, [this](const std::string& t, float px, float wrap) {
             return font->Measure(t, px, wrap);
+        });
+    }
+
+    // Texts on things drawn in the scene are shown where those things are, not in the HUD's list.
+    void AddLabels() {
+        std::vector<std::string> placed;
+        std::function<void(engine::GameObject&)> walkObject = [&](engine::GameObject& o) {
+            if (!o.activeSelf() || o.destroyPending()) return;
+            auto* text = o.GetComponent<engine::Text>();
+            if (text && text->enabled && o.GetComponent<engine::Renderer>()) {
+                const glm::vec2 at = Project(o.transform().position());
+                if (at.x >= 0) {
+                    hud.labels.push_back({text->text, at});
+                    placed.push_back(text->text);
+                }
+            }
+            for (engine::Transform* child : o.transform().children()) walkObject(child->gameObject());
+        };
+        for (engine::GameObject* root : engine::Engine::Instance().Roots()) walkObject(*root);
+        std::erase_if(hud.others, [&](const ui::HudModel::Other& other) {
+            return !other.button && std::find(placed.begin(), placed.end(), other.text) != placed.end();
         });
     }
 
@@ -126,8 +152,13 @@ struct WindowFrontEnd::Impl {
         painter->Draw(boxes, drawW, drawH, RealSeconds());
     }
 
+    std::int64_t framesDrawn = 0;
+    double firstFrameAt = -1.0;
+
     void Frame(FramePacer& pacer) {
         pacer.WaitForNextFrame();
+        if (firstFrameAt < 0) firstFrameAt = RealSeconds();
+        ++framesDrawn;
         if (!paused) engine::Engine::Instance().Tick(FramePacer::kFrameSeconds);
         if (sound) sound->Update();
         Draw();
@@ -417,8 +448,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // Smoothed edges where the driver draws them in hardware; a software renderer (Mesa's llvmpipe) pays
+    // four times the shading for them, so it draws without.
+    const char* renderer = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const bool software = renderer && std::string(renderer) == "1";
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, software ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, software ? 0 : 4);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     impl->window = SDL_CreateWindow("Hatchling Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl->window) {
@@ -448,8 +483,22 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(int width, int height, std:
     return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(impl)));
 }
 
+namespace {
+// Tells, when the window closes, how many frames it drew and how fast: the figure a slow machine shows.
+struct FrameReport {
+    WindowFrontEnd::Impl& w;
+    ~FrameReport() {
+        const double seconds = w.RealSeconds() - w.firstFrameAt;
+        if (w.framesDrawn > 1 && seconds > 0)
+            engine::Log::Info(fmt::format("Window: {} frames drawn in {:.2f} s, {:.1f} frames a second at {}x{}", w.framesDrawn,
+                                          seconds, static_cast<double>(w.framesDrawn) / seconds, w.drawW, w.drawH));
+    }
+};
+}  // namespace
+
 int WindowFrontEnd::Run(WindowRun run) {
     Impl& w = *impl_;
+    FrameReport report{w};
     w.sound = audio::SoundPlayer::Open(run.musicVolume, run.effectsVolume);
     FramePacer pacer(!run.fast);
     auto& engine = engine::Engine::Instance();
@@ -540,6 +589,18 @@ int WindowFrontEnd::Run(WindowRun run) {
                 }
                 w.PushMouse(SDL_MOUSEBUTTONUP, b);
                 frame();
+            } else if (command == "wheel") {
+                int notches = 0;
+                if (!(words >> notches) || notches == 0 || std::abs(notches) > 50) {
+                    std::cerr << "wheel: expected a number of notches, such as 3 (closer) or -3\n";
+                    continue;
+                }
+                SDL_Event e{};
+                e.type = SDL_MOUSEWHEEL;
+                e.wheel.y = notches;
+                e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+                SDL_PushEvent(&e);
+                for (int i = 0; i < 10; ++i) frame();
             } else if (command == "resize") {
                 int width = 0, height = 0;
                 if (!(words >> width >> height) || width < 100 || height < 100) {
@@ -551,7 +612,8 @@ int WindowFrontEnd::Run(WindowRun run) {
                 frame();
             } else if (command == "key") {
                 std::string name;
-                words >> name;
+                std::getline(words, name);
+                name = Trim(name);
                 SDL_Event e{};
                 e.type = SDL_KEYDOWN;
                 e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
@@ -570,8 +632,8 @@ int WindowFrontEnd::Run(WindowRun run) {
                 w.Screenshot(path, &error);
                 if (!error.empty()) std::cerr << error << '\n';
             } else if (command == "help") {
-                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, resize W H, "
-                             "key NAME, layout, screenshot FILE, quit\n";
+                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, wheel N, "
+                             "resize W H, key NAME, layout, screenshot FILE, quit\n";
             } else {
                 std::cerr << "unknown command \"" << command << "\"\n";
             }

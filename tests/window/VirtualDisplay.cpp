@@ -1,5 +1,6 @@
 #include "window/VirtualDisplay.h"
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +11,23 @@
 
 namespace window_tests {
 
+namespace {
+
+// Mesa's libraries are loaded by SDL and unloaded again when it quits; a leak checker that runs at exit
+// then cannot name the frames of their own allocations. Kept loaded, they are named, and the leak checker's
+// suppressions (tests/window/lsan.supp) can tell them from ours.
+const char* const kGraphicsLibraries[] = {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0",
+                                          "libdbus-1.so.3"};
+
+}  // namespace
+
 VirtualDisplay::VirtualDisplay() {
+    for (const char* library : kGraphicsLibraries) dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    // The game started by the play tests keeps them loaded the same way.
+    std::string preload;
+    for (const char* library : kGraphicsLibraries)
+        if (dlopen(library, RTLD_NOW | RTLD_NOLOAD)) preload += std::string(preload.empty() ? "" : ":") + library;
+    graphicsPreload_ = preload;
     int fds[2];
     if (pipe(fds) != 0) {
         why_ = "no pipe";

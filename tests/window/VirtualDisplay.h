@@ -17,11 +17,14 @@ public:
     bool ok() const { return pid_ > 0 && !display_.empty(); }
     const std::string& display() const { return display_; }
     const std::string& why() const { return why_; }
+    // The graphics libraries a game started from a test should keep loaded (an LD_PRELOAD list).
+    const std::string& graphicsPreload() const { return graphicsPreload_; }
 
 private:
     pid_t pid_ = -1;
     std::string display_;
     std::string why_;
+    std::string graphicsPreload_;
 };
 
 // The display shared by every test of this program (started on first use).

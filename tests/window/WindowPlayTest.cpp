@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,10 @@ protected:
             for (const auto& l : script) s += l + "\n";
             return s;
         }();
-        const std::string command = "'" HY_EXE_PATH "' --fast --seed 7 --data-dir '" + dataDir + "' --script '" +
+        // Under the leak checker the game keeps the graphics libraries loaded, as this test does (lsan.supp).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string command = "env LD_PRELOAD='" + window_tests::SharedDisplay().graphicsPreload() + "' ASAN_OPTIONS='" +
+                                    std::string(asan ? asan : "") + ":verify_asan_link_order=0' '" HY_EXE_PATH "' --fast --seed 7 --data-dir '" + dataDir + "' --script '" +
                                     scriptPath + "' --screenshot '" + shot + "' " + extra + " 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");

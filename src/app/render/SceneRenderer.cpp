@@ -89,8 +89,11 @@ void main() {
         // The crack map bumps the shell: the light catches the edges of each crack.
         n = normalize(n + crack * 0.6 * normalize(vec3(vLocal.x, 0.0, vLocal.z)));
     }
-    vec3 light = uAmbient;
+    vec3 toEye = normalize(uEye - vWorld);
+    // Sky light from above, and a soft fill from the player's side so a dragon's face never falls dark.
+    vec3 light = uAmbient * (0.75 + 0.35 * n.y);
     light += uSunColor * uSun * max(dot(n, normalize(uSunDirection)), 0.0);
+    light += vec3(0.28) * (1.0 - 0.6 * uNight) * max(dot(n, toEye), 0.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 to = uPointPosition[i].xyz - vWorld;
@@ -98,7 +101,7 @@ void main() {
         float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
         light += uPointColor[i].rgb * uPointColor[i].a * 0.05 * fall * fall * (0.35 + 0.65 * max(dot(n, to / max(d, 0.001)), 0.0));
     }
-    vec3 rimLight = vec3(0.25) * pow(1.0 - max(dot(n, normalize(uEye - vWorld)), 0.0), 3.0) * (1.0 - 0.6 * uNight);
+    vec3 rimLight = vec3(0.25) * pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * (1.0 - 0.6 * uNight);
     vec3 color = base * light + rimLight * base;
     if (vSurface == 2) color = mix(base * light, base * 1.15, 0.5 + 0.5 * uNight);
     color = mix(color, vec3(0.16, 0.1, 0.06), crack * 0.85);
@@ -262,21 +265,6 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height, double 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::mat4 viewProjection = frame.projection * frame.view;
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    sky_->Use();
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(sky_->Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky_->Uniform("uDayHorizon"), 1, glm::value_ptr(sky.dayHorizon));
-    glUniform3fv(sky_->Uniform("uDayZenith"), 1, glm::value_ptr(sky.dayZenith));
-    glUniform3fv(sky_->Uniform("uNightHorizon"), 1, glm::value_ptr(sky.nightHorizon));
-    glUniform3fv(sky_->Uniform("uNightZenith"), 1, glm::value_ptr(sky.nightZenith));
-    glUniform1f(sky_->Uniform("uBlend"), frame.skyBlend);
-    glUniform3fv(sky_->Uniform("uSunDirection"), 1, glm::value_ptr(frame.sunDirection));
-    glUniform1f(sky_->Uniform("uTime"), static_cast<float>(seconds));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     lit_->Use();
@@ -291,10 +279,14 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height, double 
     glUniform3fv(lit_->Uniform("uEye"), 1, glm::value_ptr(frame.eye));
     glUniform3fv(lit_->Uniform("uFogColor"), 1, glm::value_ptr(fog));
     glUniform2f(lit_->Uniform("uFog"), frame.fogNear, frame.fogFar);
-    const int points = static_cast<int>(std::min<std::size_t>(frame.points.size(), 4));
+    // Lights that are off (the night lights by day) cost the shader nothing.
+    std::vector<const PointLight*> lit;
+    for (const PointLight& p : frame.points)
+        if (p.intensity > 0.01f && lit.size() < 4) lit.push_back(&p);
+    const int points = static_cast<int>(lit.size());
     glUniform1i(lit_->Uniform("uPointCount"), points);
     for (int i = 0; i < points; ++i) {
-        const PointLight& p = frame.points[static_cast<std::size_t>(i)];
+        const PointLight& p = *lit[static_cast<std::size_t>(i)];
         const std::string at = "uPointPosition[" + std::to_string(i) + "]";
         const std::string colour = "uPointColor[" + std::to_string(i) + "]";
         glUniform4f(lit_->Uniform(at.c_str()), p.position.x, p.position.y, p.position.z, std::max(p.range, 0.1f) * 1.5f);
@@ -323,6 +315,24 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height, double 
         glDrawArrays(GL_TRIANGLES, 0, mesh.count);
         glDisable(GL_BLEND);
     }
+
+    // The sky last, at the far plane: only what no model covers is shaded twice over.
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    sky_->Use();
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(sky_->Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky_->Uniform("uDayHorizon"), 1, glm::value_ptr(sky.dayHorizon));
+    glUniform3fv(sky_->Uniform("uDayZenith"), 1, glm::value_ptr(sky.dayZenith));
+    glUniform3fv(sky_->Uniform("uNightHorizon"), 1, glm::value_ptr(sky.nightHorizon));
+    glUniform3fv(sky_->Uniform("uNightZenith"), 1, glm::value_ptr(sky.nightZenith));
+    glUniform1f(sky_->Uniform("uBlend"), frame.skyBlend);
+    glUniform3fv(sky_->Uniform("uSunDirection"), 1, glm::value_ptr(frame.sunDirection));
+    glUniform1f(sky_->Uniform("uTime"), static_cast<float>(seconds));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    glDepthMask(GL_TRUE);
 
     // Soft shadows on the ground under creatures, eggs and fruit, then the pictures, both blended.
     glEnable(GL_BLEND);

@@ -191,17 +191,6 @@ std::vector<HudBox> HudLayout::Compute(const HudModel& m, int w, int h, const Te
             b.Button("answer" + std::to_string(i), b.At(70, top + 320 + 180.0f * i, 940, 156), m.question->answers[i], 44,
                      kAnswer, 40);
     }
-    if (m.speaker) {
-        b.Add(HudBox::Kind::Dim, "speaker_dim", {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 0, 0.35f}, 0);
-        HudBox& tap = b.Add(HudBox::Kind::Button, "speaker", {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 0, 0}, 0);
-        tap.button = m.speaker->background;
-        tap.pressable = m.speaker->background.id != 0;
-        b.Add(HudBox::Kind::Panel, "speaker_bubble", b.At(330, 1150, 710, 420), {1.0f, 0.99f, 0.95f, 0.98f}, 50);
-        b.Text("speaker_text", b.At(370, 1180, 630, 290), m.speaker->text, 54, kInk);
-        b.Text("speaker_hint", b.At(370, 1480, 630, 70), "Tap to continue", 34, {0.45f, 0.4f, 0.38f, 1.0f});
-        HudBox& figure = b.Add(HudBox::Kind::Picture, "speaker_figure", b.At(20, 1300, 360, 560), kWhite, 0);
-        figure.text = "speaker:" + m.speaker->animation;
-    }
     if (m.hand != HudModel::HandTarget::None) {
         Rect r;
         if (m.hand == HudModel::HandTarget::Feed) {
@@ -215,6 +204,24 @@ std::vector<HudBox> HudLayout::Compute(const HudModel& m, int w, int h, const Te
         r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - r.w));
         r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - r.h));
         b.Add(HudBox::Kind::Picture, "hand", r, kWhite, 0).text = "hand";
+    }
+    if (m.speaker) {
+        b.Add(HudBox::Kind::Dim, "speaker_dim", {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 0, 0.35f}, 0);
+        HudBox& tap = b.Add(HudBox::Kind::Button, "speaker", {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 0, 0}, 0);
+        tap.button = m.speaker->background;
+        tap.pressable = m.speaker->background.id != 0;
+        b.Add(HudBox::Kind::Panel, "speaker_bubble", b.At(330, 1150, 710, 420), {1.0f, 0.99f, 0.95f, 0.98f}, 50);
+        b.Text("speaker_text", b.At(370, 1180, 630, 290), m.speaker->text, 54, kInk);
+        b.Text("speaker_hint", b.At(370, 1480, 630, 70), "Tap to continue", 34, {0.45f, 0.4f, 0.38f, 1.0f});
+        HudBox& figure = b.Add(HudBox::Kind::Picture, "speaker_figure", b.At(20, 1300, 360, 560), kWhite, 0);
+        figure.text = "speaker:" + m.speaker->animation;
+    }
+    for (std::size_t i = 0; i < m.labels.size(); ++i) {
+        const float lw = 300 * b.scale(), lh = 56 * b.scale();
+        Rect r{m.labels[i].at.x - lw / 2, m.labels[i].at.y - lh / 2, lw, lh};
+        r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - r.w));
+        r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - r.h));
+        b.Text("label" + std::to_string(i), r, m.labels[i].text, 34, kWhite);
     }
     if (!m.others.empty()) {
         float y = 1000;

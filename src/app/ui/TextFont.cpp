@@ -58,10 +58,19 @@ std::vector<std::string> TextFont::Lines(const std::string& text, int px, float 
 }
 
 glm::vec2 TextFont::Measure(const std::string& text, float px, float wrapWidth) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(static_cast<int>(px));
+    key += '\x1f';
+    key += std::to_string(static_cast<int>(wrapWidth));
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    if (measured_.size() > 20000) measured_.clear();  // texts that change every frame must not grow it forever
     const auto lines = Lines(text, static_cast<int>(px), wrapWidth);
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, Width(l));
-    return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(font_) * static_cast<int>(lines.size()))};
+    const glm::vec2 size{static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(font_) * static_cast<int>(lines.size()))};
+    measured_.emplace(std::move(key), size);
+    return size;
 }
 
 SDL_Surface* TextFont::Render(const std::string& text, float px, float wrapWidth) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -30,6 +31,8 @@ private:
     int Width(const std::string& s);
     TTF_Font* font_ = nullptr;
     int px_ = 0;
+    // Measured sizes by text, size and wrap: the HUD asks for the same ones every frame.
+    std::unordered_map<std::string, glm::vec2> measured_;
 };
 
 }  // namespace app::ui
