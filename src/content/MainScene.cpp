@@ -25,6 +25,7 @@ MainScene BuildMainScene() {
     BuildAdNetworks();
     BuildPanelSwitcher(scene);
     BuildLoadingPanel(scene);
+    BuildDemoMenuDoor();
     return scene;
 }
 

@@ -40,9 +40,15 @@ void RegisterProductTemplates(const std::vector<int>& kinds);
 // RegisterProductTemplates and before the first frame.
 SceneDressing BuildSceneDressing();
 
-// The demo scenes: scene 0 the menu of the sixteen demo scenes, 1 to 16 empty scenes with their title and
-// the key that goes back to the menu; and the showcase of dressed characters (GameManager) as scene 17.
+// The demo scenes: scene 0 the menu of the sixteen demo scenes, 1 to 16 the showcase of the weather and
+// sky effects (each with its title, the key that goes back to the menu, and a back button and key to the
+// game); the showcase of dressed characters (GameManager) as scene 17; and the game's own main scene as
+// scene 18, which is where every way back to the game leads.
 void RegisterDemoScenes();
 inline constexpr int kShowcaseSceneIndex = 17;
+inline constexpr int kGameSceneIndex = 18;
+// Registers the demo scenes and puts the menu's key handler into the scene being built, so "left alt" on
+// the parenting screen opens the menu of demo scenes. Part of the main scene.
+void BuildDemoMenuDoor();
 
 }  // namespace content

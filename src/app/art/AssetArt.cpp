@@ -1,5 +1,7 @@
 #include "app/art/AssetArt.h"
 
+#include "app/art/EffectArt.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -496,6 +498,11 @@ AssetKey ParseAssetName(const std::string& name) {
 AssetKey ParseWhole(const std::string& name) {
     AssetKey key;
     const std::string l = Lower(name);
+    // The demo scenes' effect pieces have art of their own (EffectArt), whatever else their names contain.
+    if (EffectArt::Names(l)) {
+        key.kind = AssetKey::Kind::Effect;
+        return key;
+    }
     // The first run of digits is the kind of dragon.
     for (std::size_t i = 0; i < l.size(); ++i)
         if (std::isdigit(static_cast<unsigned char>(l[i]))) {
@@ -628,6 +635,7 @@ ArtMesh AssetArt::Build(const AssetKey& key) {
             break;
         }
         case AssetKey::Kind::Spinner: mesh = Spinner(); break;
+        case AssetKey::Kind::Effect: return EffectArt::Build(key.model);
         case AssetKey::Kind::Unknown: break;
     }
     MeshShapes::Finish(mesh);

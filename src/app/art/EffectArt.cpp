@@ -30,13 +30,17 @@ void CloudPuff(MeshShapes& s, Dice dice, const vec3& light, const vec3& shade, b
         const float y = dice.Range(0.0f, 0.7f) + (flatBottom ? 0.25f : 0.0f);
         s.Sphere(Place({x, y, dice.Range(-0.7f, 0.7f)}, vec3(r, r * 0.85f, r)), glm::mix(shade, light, dice.Range(0.55f, 1.0f)), 9, 6);
     }
-    if (flatBottom) s.Box(Place({0, -0.35f, 0}, {4.6f, 0.5f, 1.9f}), shade);
+    // A rain cloud hangs low and heavy: a row of squashed dark lumps along its underside.
+    if (flatBottom)
+        for (int i = 0; i < 5; ++i)
+            s.Sphere(Place({-2.0f + static_cast<float>(i), -0.1f, dice.Range(-0.3f, 0.3f)}, {0.95f, 0.65f, 0.9f}), shade, 9, 5);
 }
 
 void Arrow(MeshShapes& s, float direction, const vec3& plate, const vec3& arrow) {
     // A round plate facing the camera (-z), the arrow standing proud of it towards the viewer.
+    // Each layer stands proud of the one behind it, so no two faces share a depth and flicker.
     s.Cone(Place({0, 0, 0.06f}, {1.0f, 0.12f, 1.0f}, {-90, 0, 0}), plate, 20, 1.0f);
-    s.Cone(Place({0, 0, 0.08f}, {0.86f, 0.14f, 0.86f}, {-90, 0, 0}), glm::mix(plate, vec3(1.0f), 0.25f), 20, 0.86f);
+    s.Cone(Place({0, 0, 0.03f}, {0.84f, 0.12f, 0.84f}, {-90, 0, 0}), glm::mix(plate, vec3(1.0f), 0.25f), 20, 1.0f);
     s.SetSurface(kGlow);
     s.Box(Place({-0.02f * direction, 0, -0.12f}, {0.78f, 0.18f, 0.12f}), arrow);
     s.Box(Place({0.25f * direction, 0.16f, -0.12f}, {0.5f, 0.18f, 0.12f}, {0, 0, -45.0f * direction}), arrow);
@@ -82,7 +86,7 @@ ArtMesh EffectArt::Build(const std::string& name) {
         for (int i = 0; i < 3; ++i)
             s.Sphere(Place({dice.Range(-0.3f, 0.3f), dice.Range(-0.15f, 0.15f), dice.Range(-0.2f, 0.2f)},
                            vec3(dice.Range(0.3f, 0.5f), dice.Range(0.2f, 0.3f), dice.Range(0.25f, 0.4f))),
-                     glm::mix(vec3(0.48f, 0.44f, 0.4f), vec3(0.72f, 0.64f, 0.52f), dice.Next()), 6, 4);
+                     glm::mix(vec3(0.74f, 0.64f, 0.5f), vec3(0.9f, 0.82f, 0.66f), dice.Next()), 6, 4);
     } else if (piece == "bolt") {
         // Jagged from its top (y = 0) down to the ground (y = -10), with one fork; lit from inside.
         s.SetSurface(kGlow);

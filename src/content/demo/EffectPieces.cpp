@@ -45,6 +45,8 @@ void Tint(engine::GameObject& piece, const glm::vec4& colour) {
 }
 
 float Wrap(float value, float low, float high) {
+    // Inside already: untouched, so a piece in the box never moves by a rounding error.
+    if (value >= low && value < high) return value;
     const float width = high - low;
     if (width <= 0.0f) return low;
     float v = std::fmod(value - low, width);

@@ -3,6 +3,7 @@
 #include "content/demo/LightningStorm.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/RenderSettings.h"
 
 namespace content::demo {
 
@@ -26,6 +27,8 @@ void EffectSwitcher::Next() {
 void EffectSwitcher::Show() {
     for (std::size_t i = 0; i < effects.size(); ++i)
         if (effects[i]) effects[i]->SetActive(static_cast<int>(i) == current_);
+    const auto& sky = engine::RenderSettings::skybox();
+    if (sky && static_cast<std::size_t>(current_) < skyBlends.size()) sky->SetFloat("_Blend", skyBlends[static_cast<std::size_t>(current_)]);
 }
 
 std::string EffectSwitcher::currentName() const {

@@ -18,6 +18,8 @@ public:
     std::vector<engine::GameObject*> effects;  // each an object with its effect components, under the scene
     engine::GameObject* button = nullptr;      // clicked through the pointer, as the menu entries are
     std::string key = "space";
+    // The sky ("_Blend" of the scene's sky) each effect is seen under, by index; none: the sky is left be.
+    std::vector<float> skyBlends;
 
     void Start() override;
     void Update() override;

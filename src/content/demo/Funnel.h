@@ -19,7 +19,7 @@ namespace content::demo {
 class Funnel : public engine::Component {
 public:
     std::string asset = assets::effect::kFunnelGrain;
-    int count = 220;
+    int count = 320;
     float height = 13.0f;
     float footRadius = 0.5f, topRadius = 5.0f;
     float spin = 2.6f;        // radians a second the grains turn round the axis; faster at the foot
@@ -28,7 +28,7 @@ public:
     float swayPeriod = 6.0f;  // seconds
     float wander = 6.0f;      // how far the foot travels to each side
     float wanderPeriod = 24.0f;
-    float minScale = 0.6f, maxScale = 1.4f;
+    float minScale = 0.35f, maxScale = 0.9f;
 
     void Start() override;
     void Update() override;

@@ -16,16 +16,17 @@ namespace content::demo {
 // flare and flicker once (the sky through the scene sky's "_Blend"); then all of it goes back to the storm's gloom until the next strike.
 class LightningStorm : public engine::Component {
 public:
-    EffectBox box{{-18.0f, 0.0f, 6.0f}, {18.0f, 0.0f, 26.0f}};  // where bolts strike the ground
+    EffectBox box{{-8.0f, 0.0f, 8.0f}, {8.0f, 0.0f, 24.0f}};  // where bolts strike the ground
     float minInterval = 1.5f, maxInterval = 5.0f;                // seconds between strikes
     float flashSeconds = 0.3f;
     float boltHeight = 14.0f;
     engine::Light* sun = nullptr;  // flared with the sky when set
     glm::vec4 calmAmbient{0.18f, 0.2f, 0.26f, 1.0f};
-    glm::vec4 flashAmbient{0.95f, 0.95f, 1.0f, 1.0f};
-    float calmSun = 0.35f, flashSun = 2.2f;
-    // The scene's sky ("_Blend" 0 day .. 1 night): a storm's sky is dark, a flash lights it up.
-    float calmSkyBlend = 0.7f, flashSkyBlend = 0.0f;
+    glm::vec4 flashAmbient{0.62f, 0.64f, 0.75f, 1.0f};
+    float calmSun = 0.35f, flashSun = 1.5f;
+    // The scene's sky ("_Blend" 0 day .. 1 night): a storm's sky is dark, a flash lights it up, but never
+    // as far as a clear day's blue.
+    float calmSkyBlend = 0.7f, flashSkyBlend = 0.3f;
 
     void Start() override;
     void Update() override;

@@ -14,7 +14,7 @@ namespace content::demo {
 class WayBack : public engine::Component {
 public:
     engine::GameObject* button = nullptr;  // clicked through the pointer, as the menu entries are
-    std::string key = "escape";
+    std::string key = "backspace";  // the window keeps Escape for quitting the game
     int scene = 0;  // build index of the game's scene
 
     void Update() override;
