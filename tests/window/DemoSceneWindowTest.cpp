@@ -34,11 +34,8 @@ protected:
         std::ofstream file(scriptPath);
         for (const auto& l : script) file << l << '\n';
         file.close();
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string command = "env LD_PRELOAD='" + window_tests::SharedDisplay().graphicsPreload() + "' ASAN_OPTIONS='" +
-                                    std::string(asan ? asan : "") + ":verify_asan_link_order=0' '" HY_EXE_PATH
-                                    "' --fast --seed 7 --data-dir '" + data_.path() + "' --script '" + scriptPath +
-                                    "' --screenshot '" + shot + "' 2>&1";
+        const std::string command = window_tests::GameEnvironment() + "'" HY_EXE_PATH "' --fast --seed 7 --data-dir '" +
+                                    data_.path() + "' --script '" + scriptPath + "' --screenshot '" + shot + "' 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
