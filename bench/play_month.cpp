@@ -19,86 +19,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AdvertState.h"
-#include "app/SceneState.h"
-#include "content/MainScene.h"
-#include "engine/Application.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/ProcessState.h"
-#include "engine/Random.h"
-#include "sdk/StandInWorker.h"
+#include "BenchGame.h"
 #include "store/Database.h"
 #include "store/DatabaseFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr double kFrame = 1.0 / 60;
 constexpr int kMonths = 12;  // a year: one of its months raises the dragon a level
-constexpr std::uint64_t kSeed = 2026;
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "hy-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-bool Press(const app::ButtonView& b) {
-    if (!b.id || !b.shown || !b.interactable) return false;
-    engine::GameObject* object = engine::Engine::Instance().Find(b.id);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && button->Click();
-}
-
-int frames = 0;
-void Tick() {
-    engine::Engine::Instance().Tick(kFrame);
-    ++frames;
-}
-
-bool TickUntil(const std::function<bool(const app::ParentingView&)>& ready, int limit = 60 * 60) {
-    for (int i = 0; i < limit; ++i) {
-        if (app::AdvertView ad = app::ReadAdvert(); ad.shown) app::PressAdvertClose();
-        if (auto p = app::ReadParenting(); p && ready(*p)) return true;
-        Tick();
-    }
-    return false;
-}
-
-// A fresh game on `folder` up to a hatched main dragon: the start, the loading screen, six egg taps.
-void StartAndHatch(const std::string& folder) {
-    engine::ProcessState::ResetAll();
-    engine::Log::SetStderrEnabled(false);
-    engine::Application::SetPersistentDataPath(folder);
-    engine::Random::InitState(kSeed);
-    sdk::StandInWorker::UseClock(sdk::StandInClock::GameTime);
-    content::BuildMainScene();
-    // As a player would: the loading screen and the greeting first, then a tap every half second.
-    for (int i = 0; i < 4 * 60; ++i) Tick();
-    for (int tap = 0; tap < 24; ++tap) {
-        auto p = app::ReadParenting();
-        if (!p) throw std::runtime_error("the parenting screen did not open");
-        if (!p->slots.empty() && !p->slots[0].egg) return;
-        Press(p->eggTap);
-        for (int i = 0; i < 30; ++i) Tick();
-    }
-    throw std::runtime_error("the egg did not hatch");
-}
-
-bool FeedReady(const app::ParentingView& p) { return p.feed.shown && p.feed.interactable; }
+using namespace bench_game;
 
 void PlayMonth() {
     if (!TickUntil(FeedReady) || !Press(app::ReadParenting()->feed))
@@ -174,12 +104,12 @@ void BM_MonthOfPlay(benchmark::State& state) {
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
         StartAndHatch(folder.path());
-        frames = 0;
+        Frames() = 0;
         state.ResumeTiming();
         for (int m = 0; m < kMonths; ++m) PlayMonth();
-        benchmark::DoNotOptimize(writes += frames);
+        benchmark::DoNotOptimize(writes += Frames());
     }
-    state.counters["frames_per_month"] = static_cast<double>(frames) / kMonths;
+    state.counters["frames_per_month"] = static_cast<double>(Frames()) / kMonths;
     state.counters["months"] = kMonths;
     engine::ProcessState::ResetAll();
 }

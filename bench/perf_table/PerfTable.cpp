@@ -2,7 +2,7 @@
 // each of the game's costs next to its most direct baseline as a Markdown table (the README's performance
 // section is its output).
 //
-//   build/bench/perf_table            medians of 3 repetitions
+//   build/bench/perf_table            medians of 5 repetitions, the game's and the baseline's interleaved
 //   build/bench/perf_table --quick    one repetition, for a first look
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,6 +32,7 @@ struct Measure {
 
 struct Row {
     const char* cost;
+    bool cpu;  // compare CPU time (of the whole process) instead of the time a player waits
     const char* program;
     const char* game;      // benchmark name, as a prefix
     const char* baseline;  // benchmark name, as a prefix
@@ -39,38 +40,31 @@ struct Row {
     double goal;  // largest ratio the game aims for; 0 for none
 };
 
-// What each row compares. Costs that need a part of the game not built yet say so instead of a figure.
+// What each row compares.
 const Row kRows[] = {
-    {"Start-up, cold (empty data folder)", "bench_startup", "BM_GameStart/cold:1", "BM_DirectStart/cold:1",
+    {"Start-up, cold (empty data folder)", false, "bench_startup", "BM_GameStart/cold:1", "BM_DirectStart/cold:1",
      "file copies + the same SQLite reads and writes", 1.5},
-    {"Start-up, warm (installed)", "bench_startup", "BM_GameStart/cold:0", "BM_DirectStart/cold:0",
+    {"Start-up, warm (installed)", false, "bench_startup", "BM_GameStart/cold:0", "BM_DirectStart/cold:0",
      "the same SQLite reads and writes", 1.5},
-    {"One month of play (feed, fruit, answer, bars; all its frames)", "bench_play_month", "BM_MonthOfPlay",
+    {"One month of play (feed, fruit, answer, bars; all its frames)", false, "bench_play_month", "BM_MonthOfPlay",
      "BM_MonthDirectWrites", "the same row writes made directly", 1.5},
-    {"Frame of logic, full screen", "bench_play_frame", "BM_FullScreenFrame", "BM_EmptyFrame", "an empty frame", 0},
-    {"Frame of logic, advert and banner up", "bench_advert_frame", "BM_FrameWithAdvertAndBanner", "BM_EmptyFrame",
+    {"Frame of logic, full screen", false, "bench_play_frame", "BM_FullScreenFrame", "BM_EmptyFrame", "an empty frame", 0},
+    {"Frame of logic, advert and banner up", false, "bench_advert_frame", "BM_FrameWithAdvertAndBanner", "BM_EmptyFrame",
      "an empty frame", 0},
-    {"Engine frame, 1000 updating objects", "bench_engine_frame", "BM_FrameWith1000UpdatingObjects",
+    {"Engine frame, 1000 updating objects", false, "bench_engine_frame", "BM_FrameWith1000UpdatingObjects",
      "BM_Baseline1000IndirectCalls", "1000 indirect calls", 0},
-    {"Engine frame, 1000 running sequences", "bench_engine_frame", "BM_FrameWith1000RunningSequences",
+    {"Engine frame, 1000 running sequences", false, "bench_engine_frame", "BM_FrameWith1000RunningSequences",
      "BM_Baseline1000IndirectCalls", "1000 indirect calls", 0},
-    {"Telemetry report, play step", "bench_telemetry_report", "PlayStepBuildAndHandOver", "PlayStepBuildOnly",
+    {"Telemetry report, play step", false, "bench_telemetry_report", "PlayStepBuildAndHandOver", "PlayStepBuildOnly",
      "building it alone", 0},
-    {"Telemetry report, status", "bench_telemetry_report", "StatusBuildAndHandOver", "StatusBuildOnly",
+    {"Telemetry report, status", false, "bench_telemetry_report", "StatusBuildAndHandOver", "StatusBuildOnly",
      "building it alone", 0},
-    {"Profile read by key", "bench_store_records", "BM_ReadProfile_Store", "BM_ReadProfile_Direct",
+    {"Profile read by key", false, "bench_store_records", "BM_ReadProfile_Store", "BM_ReadProfile_Direct",
      "the same SELECT by hand", 0},
-    {"Profile write", "bench_store_records", "BM_WriteProfile_Store", "BM_WriteProfile_Direct",
+    {"Profile write", false, "bench_store_records", "BM_WriteProfile_Store", "BM_WriteProfile_Direct",
      "the same UPDATE by hand", 0},
-};
-
-struct Pending {
-    const char* cost;
-    const char* baselineSays;
-    const char* why;
-};
-const Pending kPending[] = {
-    {"Window's own CPU per frame", "the same frame of logic headless", "needs the window front-end"},
+    {"CPU per frame drawn in the window (software renderer)", true, "bench_window_process", "BM_WindowFrames",
+     "BM_HeadlessFrames", "the same frame of logic headless", 0},
 };
 
 std::string Here(const char* argv0) {
@@ -84,12 +78,20 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Google Benchmark's JSON has one key per line; the name, time and unit of each run are all we read.
-std::map<std::string, double> ReadRuns(const std::string& json, bool medians) {
-    std::map<std::string, double> runs;
+struct RunFigures {
+    double real = 0, cpu = 0;  // ns per iteration, then per counted unit
+    double peakMb = 0;
+};
+
+// Google Benchmark's JSON has one key per line; the name, times, unit and our counters are all we read.
+// A benchmark that counts several months or frames in one iteration says how many in its "months" or
+// "frames" counter, and the table shows one of them.
+std::map<std::string, RunFigures> ReadRuns(const std::string& json, bool medians) {
+    std::map<std::string, RunFigures> runs;
     std::istringstream in(json);
     std::string name;
-    double time = 0;
+    RunFigures current;
+    double per = 1;
     const auto value = [](const std::string& line) {
         const auto colon = line.find(':');
         std::string v = line.substr(colon + 1);
@@ -98,36 +100,46 @@ std::map<std::string, double> ReadRuns(const std::string& json, bool medians) {
         if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
         return v;
     };
-    // A benchmark that counts several months in one iteration says how many in its "months" counter;
-    // the table shows one month.
-    std::map<std::string, double> perIteration;
+    const auto finish = [&] {
+        if (name.empty()) return;
+        std::string key = name;
+        if (medians) {
+            if (key.size() <= 7 || !key.ends_with("_median")) return;
+            key = key.substr(0, key.size() - 7);
+        }
+        current.real /= per;
+        current.cpu /= per;
+        runs[key] = current;
+    };
+    double scale = 1;
     for (std::string line; std::getline(in, line);) {
         if (line.find("\"name\":") != std::string::npos) {
+            finish();
             name = value(line);
-        } else if (line.find("\"months\":") != std::string::npos) {
-            perIteration[name] = std::stod(value(line));
+            current = RunFigures{};
+            per = 1;
         } else if (line.find("\"real_time\":") != std::string::npos) {
-            time = std::stod(value(line));
+            current.real = std::stod(value(line));
+        } else if (line.find("\"cpu_time\":") != std::string::npos) {
+            current.cpu = std::stod(value(line));
         } else if (line.find("\"time_unit\":") != std::string::npos) {
             const std::string unit = value(line);
-            const double scale = unit == "ns" ? 1 : unit == "us" ? 1e3 : unit == "ms" ? 1e6 : 1e9;
-            if (!medians) {
-                runs[name] = time * scale;
-            } else if (name.size() > 7 && name.ends_with("_median")) {
-                runs[name.substr(0, name.size() - 7)] = time * scale;
-            }
+            scale = unit == "ns" ? 1 : unit == "us" ? 1e3 : unit == "ms" ? 1e6 : 1e9;
+            current.real *= scale;
+            current.cpu *= scale;
+        } else if (line.find("\"months\":") != std::string::npos || line.find("\"frames\":") != std::string::npos) {
+            per = std::max(1.0, std::stod(value(line)));
+        } else if (line.find("\"peak_mb\":") != std::string::npos) {
+            current.peakMb = std::stod(value(line));
         }
     }
-    for (auto& [n, ns] : runs) {
-        for (const auto& [counted, months] : perIteration)
-            if (months > 0 && (counted == n || counted == n + "_median")) ns /= months;
-    }
+    finish();
     return runs;
 }
 
-std::optional<double> Find(const std::map<std::string, double>& runs, const std::string& prefix) {
-    for (const auto& [name, ns] : runs)
-        if (name == prefix || name.rfind(prefix + "/", 0) == 0) return ns;
+std::optional<RunFigures> Find(const std::map<std::string, RunFigures>& runs, const std::string& prefix) {
+    for (const auto& [name, figures] : runs)
+        if (name == prefix || name.rfind(prefix + "/", 0) == 0) return figures;
     return std::nullopt;
 }
 
@@ -163,14 +175,17 @@ int main(int argc, char** argv) {
     std::string scratch = (fs::temp_directory_path() / "hy-perf-XXXXXX").string();
     if (!mkdtemp(scratch.data())) return 1;
 
-    std::map<std::string, std::map<std::string, double>> results;
+    std::map<std::string, std::map<std::string, RunFigures>> results;
     for (const Row& row : kRows) {
         if (results.count(row.program)) continue;
         std::fprintf(stderr, "running %s ...\n", row.program);
         const std::string json = scratch + "/" + row.program + ".json";
         std::vector<std::string> args{"--benchmark_out=" + json, "--benchmark_out_format=json"};
         if (!quick) {
-            args.push_back("--benchmark_repetitions=3");
+            // Repetitions of the game's side and its baseline's interleaved at random, so a slow moment of
+            // the disk or the machine weighs on both alike.
+            args.push_back("--benchmark_repetitions=5");
+            args.push_back("--benchmark_enable_random_interleaving=true");
             args.push_back("--benchmark_report_aggregates_only=true");
         }
         hytools::ChildProcess bench({here + "/" + row.program, args, scratch + "/" + row.program + ".err", "/dev/null"});
@@ -188,22 +203,23 @@ int main(int argc, char** argv) {
     bool met = true;
     for (const Row& row : kRows) {
         const auto& runs = results[row.program];
-        const std::optional<double> game = Find(runs, row.game), base = Find(runs, row.baseline);
-        if (!game || !base) {
+        const std::optional<RunFigures> gameRun = Find(runs, row.game), baseRun = Find(runs, row.baseline);
+        if (!gameRun || !baseRun) {
             std::printf("| %s | not found | not found | | |\n", row.cost);
             met = false;
             continue;
         }
-        const double ratio = *game / *base;
+        const double game = row.cpu ? gameRun->cpu : gameRun->real;
+        const double base = row.cpu ? baseRun->cpu : baseRun->real;
+        const double ratio = game / base;
         std::string goal = "";
         if (row.goal > 0) {
             goal = (ratio <= row.goal ? "≤ " : "**missed** ≤ ") + std::to_string(row.goal).substr(0, 3);
             met = met && ratio <= row.goal;
         }
-        std::printf("| %s | %s | %s (%s) | %.2f | %s |\n", row.cost, Time(*game).c_str(), Time(*base).c_str(),
+        std::printf("| %s | %s | %s (%s) | %.2f | %s |\n", row.cost, Time(game).c_str(), Time(base).c_str(),
                     row.baselineSays, ratio, goal.c_str());
     }
-    for (const Pending& p : kPending) std::printf("| %s | not measured yet: %s | (%s) | | |\n", p.cost, p.why, p.baselineSays);
     if (headless) {
         std::printf("| Resident memory, headless (peak) | %.1f MB | | | %s30 MB |\n", *headless,
                     *headless < 30 ? "< " : "**missed** < ");
@@ -212,9 +228,16 @@ int main(int argc, char** argv) {
         std::printf("| Resident memory, headless (peak) | the game did not run | | | < 30 MB |\n");
         met = false;
     }
-    std::printf("| Resident memory, windowed (peak) | not measured yet: needs the window front-end | | | |\n");
-    std::printf("\n%s. Times are %s of each benchmark, measured in one run.\n",
-                met ? "Every goal met" : "Not every goal met", quick ? "one repetition" : "medians of 3 repetitions");
+    const auto window = Find(results["bench_window_process"], "BM_WindowFrames");
+    if (window && window->peakMb > 0)
+        std::printf("| Resident memory, windowed (peak, software renderer) | %.1f MB | | | |\n", window->peakMb);
+    else
+        std::printf("| Resident memory, windowed (peak) | the window did not run (no virtual display?) | | | |\n");
+    std::printf("\n%s. Times are %s, measured in one run; the window's row compares the CPU time of the "
+                "whole process, every other row the time a player waits.\n",
+                met ? "Every goal met" : "Not every goal met",
+                quick ? "one repetition of each benchmark"
+                      : "medians of 5 repetitions of each benchmark, the game's and its baseline's interleaved");
 
     std::error_code ec;
     fs::remove_all(scratch, ec);

@@ -8,7 +8,9 @@
 
 #ifdef HY_HAVE_SDL
 #include <chrono>
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -34,6 +36,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Narration.h"
+#include "engine/Renderer.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #endif
 
@@ -105,6 +109,7 @@ struct WindowFrontEnd::Impl {
         if (view.parenting && !view.parenting->slots.empty())
             if (auto* egg = engine::Engine::Instance().Find(view.parenting->slots.front().model))
                 hud.eggOnScreen = Project(egg->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+        if (!view.parenting) AddLabels();
         const double now = RealSeconds();
         for (std::string& line : engine::Narration::Take()) captions.push_back({std::move(line), now});
         while (!captions.empty() && (now - captions.front().shownAt > kCaptionSeconds || captions.size() > 4)) captions.pop_front();
@@ -112,6 +117,27 @@ struct WindowFrontEnd::Impl {
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
         boxes = ui::HudLayout::Compute(hud, drawW, drawH, [this](const std::string& t, float px, float wrap) {
             return font->Measure(t, px, wrap);
+        });
+    }
+
+    // Texts on things drawn in the scene are shown where those things are, not in the HUD's list.
+    void AddLabels() {
+        std::vector<std::string> placed;
+        std::function<void(engine::GameObject&)> walkObject = [&](engine::GameObject& o) {
+            if (!o.activeSelf() || o.destroyPending()) return;
+            auto* text = o.GetComponent<engine::Text>();
+            if (text && text->enabled && o.GetComponent<engine::Renderer>()) {
+                const glm::vec2 at = Project(o.transform().position());
+                if (at.x >= 0) {
+                    hud.labels.push_back({text->text, at});
+                    placed.push_back(text->text);
+                }
+            }
+            for (engine::Transform* child : o.transform().children()) walkObject(child->gameObject());
+        };
+        for (engine::GameObject* root : engine::Engine::Instance().Roots()) walkObject(*root);
+        std::erase_if(hud.others, [&](const ui::HudModel::Other& other) {
+            return !other.button && std::find(placed.begin(), placed.end(), other.text) != placed.end();
         });
     }
 
@@ -585,9 +611,9 @@ int WindowFrontEnd::Run(WindowRun run) {
                 frame();
                 frame();
             } else if (command == "key") {
-                // Key names may have a space ("left alt"): the rest of the line is the name.
                 std::string name;
-                std::getline(words >> std::ws, name);
+                std::getline(words, name);
+                name = Trim(name);
                 SDL_Event e{};
                 e.type = SDL_KEYDOWN;
                 e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());

@@ -60,7 +60,7 @@ void Database::Execute(std::string_view sql) {
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw SqliteError(rc, std::move(message), path_, text);
+        throw SqliteError(rc, std::move(message), path_, text, sqlite3_extended_errcode(db_));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/SqliteError.h"
 
+#include <sqlite3.h>
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -12,7 +14,18 @@ bool IsWrite(const std::string& statement) {
     return false;
 }
 
-std::string Describe(int code, const std::string& message, const std::string& file, const std::string& statement) {
+// SQLite's words for a disk that is full (ENOSPC) or a file past the size limit (EFBIG), whatever ran.
+bool NoRoom(int extendedCode) {
+    return extendedCode == SQLITE_FULL || extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_SHMSIZE ||
+           extendedCode == SQLITE_IOERR_TRUNCATE;
+}
+
+std::string Describe(int code, int extendedCode, const std::string& message, const std::string& file,
+                     const std::string& statement) {
+    if (NoRoom(extendedCode))
+        return fmt::format("the game cannot be saved: the disk is full or the file is too large (SQLite error {}, {}) "
+                           "in {}{}{}",
+                           extendedCode, message, file, statement.empty() ? "" : " running: ", statement);
     // A failed write is what the player must hear about: the game goes on no further than its save can.
     if (IsWrite(statement))
         return fmt::format("the game cannot be saved: SQLite error {} ({}) in {} running: {}", code, message, file,
@@ -22,8 +35,8 @@ std::string Describe(int code, const std::string& message, const std::string& fi
 }
 }  // namespace
 
-SqliteError::SqliteError(int code, std::string message, std::string file, std::string statement)
-    : FatalError(Describe(code, message, file, statement)),
+SqliteError::SqliteError(int code, std::string message, std::string file, std::string statement, int extendedCode)
+    : FatalError(Describe(code, extendedCode < 0 ? code : extendedCode, message, file, statement)),
       code_(code),
       message_(std::move(message)),
       file_(std::move(file)),

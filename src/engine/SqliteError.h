@@ -10,7 +10,8 @@ namespace engine {
 // from one: its save would no longer match what it shows, so the front-end stops with the message.
 class SqliteError : public FatalError {
 public:
-    SqliteError(int code, std::string message, std::string file, std::string statement);
+    // `extendedCode` is SQLite's extended result code, where known; it tells a full disk from other I/O faults.
+    SqliteError(int code, std::string message, std::string file, std::string statement, int extendedCode = -1);
 
     int code() const { return code_; }
     const std::string& sqliteMessage() const { return message_; }

@@ -34,7 +34,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 void Statement::Fail(int code) const {
     sqlite3* db = database_->handle();
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw SqliteError(code, std::move(message), database_->path(), sql_);
+    throw SqliteError(code, std::move(message), database_->path(), sql_, db ? sqlite3_extended_errcode(db) : -1);
 }
 
 void Statement::Bind(int index, int value) {
@@ -76,8 +76,9 @@ bool Statement::Step() {
     // The statement must stay usable after a failure, since it sits in the connection's cache; the
     // message is taken first because the reset may replace it.
     std::string message = sqlite3_errmsg(database_->handle());
+    const int extended = sqlite3_extended_errcode(database_->handle());
     sqlite3_reset(stmt_);
-    throw SqliteError(rc, std::move(message), database_->path(), sql_);
+    throw SqliteError(rc, std::move(message), database_->path(), sql_, extended);
 }
 
 void Statement::Reset() {

@@ -10,8 +10,13 @@ engine::ResetHook resetAdOrder([] { TagManager::adOrderList.clear(); });
 }  // namespace
 
 std::vector<int> TagManager::GetAdSequence() {
+    adOrderList = ParseAdSequence(VALUE_AD_SEQUENCE);
+    return adOrderList;
+}
+
+std::vector<int> TagManager::ParseAdSequence(std::string_view text) {
     std::vector<int> list;
-    std::string_view rest = VALUE_AD_SEQUENCE;
+    std::string_view rest = text;
     while (true) {
         const auto comma = rest.find(',');
         const auto piece = rest.substr(0, comma);
@@ -23,7 +28,6 @@ std::vector<int> TagManager::GetAdSequence() {
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
-    adOrderList = list;
     return list;
 }
 

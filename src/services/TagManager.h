@@ -54,6 +54,8 @@ public:
     // error rather than a silently shorter list). Throws std::invalid_argument on a piece that is not a
     // decimal integer.
     static std::vector<int> GetAdSequence();
+    // The same reading of any ad search order text, without keeping the list.
+    static std::vector<int> ParseAdSequence(std::string_view text);
 
     static int GetMatchRequirementForBuyProductByPlayPanel() { return VALUE_MATCH_REQIUIREMENT_FOR_BUY_PRODUCT_BUY_PLAY_PANEL; }
     static bool IsHomeScreenCrossPromoEnabled() { return VALUE_HOME_CROSS_PROMO_ENABLED == 1; }

@@ -290,7 +290,14 @@ public:
     static CatalogueCache<Record>& Cache() {
         CatalogueCache<Record>& list = CacheList();
         if (list.empty()) {
-            for (const Row& row : SelectSpan(CacheWhere(), CacheOrder())) list.push_back(ToRecord(row));
+            for (Row& row : SelectSpan(CacheWhere(), CacheOrder())) {
+                // The row is not needed afterwards: its texts move into the record instead of being copied.
+                Record& record = list.emplace_back();
+                for (const FieldType& f : fields) {
+                    if (f.isText()) record.*f.recordText = std::move(row.*f.rowText);
+                    else f.CopyToRecord(row, record);
+                }
+            }
         }
         return list;
     }

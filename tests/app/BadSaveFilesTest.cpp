@@ -200,10 +200,10 @@ TEST_F(BadSaveFilesTest, ADiskThatFillsDuringTheFirstWritesStopsTheStartAndLeave
         const auto lines = LinesStartingWith(r.err, "hatchlingyard: ");
         ASSERT_EQ(lines.size(), 1u) << r.err;
         EXPECT_NE(lines[0].find(save + "/"), std::string::npos) << lines[0];
-        // The system's word for it (a copy that cannot be written) or SQLite's (a database write that failed).
+        // The system's word for it (a copy that cannot be written) or the game's (a database write that failed).
         EXPECT_TRUE(lines[0].find("File too large") != std::string::npos ||
-                    lines[0].find("disk I/O error") != std::string::npos ||
-                    lines[0].find("database or disk is full") != std::string::npos)
+                    lines[0].find("the game cannot be saved: the disk is full or the file is too large") !=
+                        std::string::npos)
             << lines[0];
         for (const char* name : {"scores.sqlite", "scores-A.sqlite", "scores-A.sqlite.part", "scores.sqlite.part"})
             EXPECT_FALSE(fs::exists(save + "/" + name)) << name;

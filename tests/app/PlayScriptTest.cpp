@@ -231,6 +231,20 @@ TEST_F(PlayScriptTest, HundredFiftyMonthsReplaceTheFirstDragonAndARestartResumes
     EXPECT_EQ(log.find("exception"), std::string::npos) << log;
 }
 
+TEST_F(PlayScriptTest, PressesOnHiddenOrBusyButtonsAreRefusedWithOneLineSayingWhich) {
+    const GameRun r = Play(Save("save"),
+                           "wait 4\nfeed\nanswer 0\nspeaker\nspeaker\ntap\ntap\ntap\ntap\ntap\ntap\nfeed\nfeed\n"
+                           "wait 3\nanswer 1\nfeed\nanswer 7\nwait 2\nfeed\nwait 0.1\nquit\n");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(Count(r.out, "feed: the feed button is not on show"), 2) << r.out;  // the egg, then the feeding
+    EXPECT_EQ(Count(r.out, "answer: answer button 0 is not on show"), 1);
+    EXPECT_EQ(Count(r.out, "The speaker steps away."), 1);
+    EXPECT_EQ(Count(r.out, "speaker: no one is speaking"), 1);
+    EXPECT_EQ(Count(r.out, "feed: the feed button is not interactable yet"), 1);  // the bars are moving
+    EXPECT_EQ(Count(r.out, "answer: expected the button number 0, 1 or 2, such as \"answer 1\""), 1);
+    EXPECT_EQ(Count(r.out, "Fruit flies to the dragon."), 2);
+}
+
 TEST_F(PlayScriptTest, TheSameSeedAndScriptReplayTheSameGame) {
     const std::string script = "wait 4\nstate\n" + Months(20) + "state\n" + Months(8) + "state\nquit\n";
     const GameRun a = Play(Save("a"), script);

@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "content/AssetNames.h"
+#include "content/MainScene.h"
 #include "content/SceneDressing.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "play/GameUIManager.h"
+#include "play/ParentingChoice.h"
+#include "play/SoundManager.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -100,6 +109,50 @@ TEST(AssetNames, EverythingTheDressingRegistersIsNamedByThem) {
     for (const auto& name : materials)
         if (A::Describe(name)->category == C::EyePicture) ++eyes;
     EXPECT_EQ(eyes, 2 * 5 * A::kEyePictures);
+}
+
+// The window draws the scene from names alone: every picture, mesh, material and sound on show in the
+// started main scene must be one it can read.
+TEST(AssetNames, EverythingOnShowInTheStartedMainSceneIsNamedByThem) {
+    testing_support::TempDataDir dir;
+    engine::Log::SetStderrEnabled(false);
+    content::BuildMainScene();
+    auto run = [](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine::Engine::Instance().Tick(1.0 / 60);
+    };
+    run(5.0);
+    // Hatched, the main dragon shows a grown model whose eyes change over the following seconds.
+    ParentingChoice* screen = ParentingChoice::SharedManager();
+    ASSERT_NE(screen, nullptr);
+    for (int tap = 0; tap < 6; ++tap) screen->myGameUIManager->btnEggClick->Click();
+    run(8.0);
+    ASSERT_NE(screen->currentAgeLevel[0], 0);
+    std::set<std::string> names;
+    std::size_t objects = 0;
+    for (engine::GameObject* root : engine::Engine::Instance().Roots()) {
+        for (auto* r : root->GetComponentsInChildren<engine::Renderer>(true)) {
+            ++objects;
+            if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(r)) names.insert(skinned->mesh);
+            if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r)) names.insert(sprite->sprite);
+            if (r->sharedMaterial()) names.insert(r->sharedMaterial()->name);
+        }
+        for (auto* image : root->GetComponentsInChildren<engine::Image>(true))
+            if (!image->sprite.empty()) names.insert(image->sprite);
+        for (auto* source : root->GetComponentsInChildren<engine::AudioSource>(true)) {
+            if (source->clip) names.insert(source->clip->name);
+            for (const auto& record : source->played()) names.insert(record.clip);
+        }
+    }
+    if (SoundManager* sound = SoundManager::SharedManager()) {
+        for (const auto& clip : sound->eggcrackClips) names.insert(clip->name);
+        for (const auto& clip : sound->BGClips) names.insert(clip->name);
+        for (const auto* clip : {&sound->feedClips, &sound->hatchClip, &sound->tapAnswerButtonClip, &sound->questionAppearClip})
+            if (*clip) names.insert((*clip)->name);
+    }
+    engine::Log::SetStderrEnabled(true);
+    EXPECT_GE(objects, 20u) << "four eggs, four nests and the twelve pieces of the six environments at least";
+    EXPECT_GT(names.size(), 20u);
+    for (const auto& name : names) EXPECT_TRUE(A::Describe(name)) << '"' << name << '"';
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                    : rest.substr(0, rest.find_first_of("/:"));
     in_addr address{};
     in6_addr address6{};
+    // An IPv6 host may carry a zone after "%", which names an interface and does not move the address.
+    const std::string inner = host.size() > 2 ? host.substr(1, host.size() - 2) : "";
     const bool loopback6 = host.size() > 2 && host.front() == '[' &&
-                           inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &address6) == 1 &&
+                           inet_pton(AF_INET6, inner.substr(0, inner.find('%')).c_str(), &address6) == 1 &&
                            IN6_IS_ADDR_LOOPBACK(&address6);
     FUZZ_CHECK(host == "localhost" || loopback6 ||
                (inet_aton(host.c_str(), &address) != 0 && (ntohl(address.s_addr) >> 24) == 127));

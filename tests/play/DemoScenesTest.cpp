@@ -176,6 +176,22 @@ TEST_F(DemoScenesTest, ShowcaseWithOneCharacterStillSwitches) {
     for (auto& e : gm->environments) EXPECT_FALSE(e->activeSelf());
 }
 
+TEST_F(DemoScenesTest, ASwitcherWithOneCameraPointAndNoCharactersStaysPut) {
+    auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* point = GameObject::Create("Camera Point 0");
+    point->transform().SetPosition({3, 4, 5});
+    gm->cameras.emplace_back(point);
+    gm->environments.emplace_back(GameObject::Create("environment/Normal"));
+    Tick();  // starts: no second point to tour to, no character to place
+    EXPECT_FALSE(gm->autoCamEnabled);
+    EXPECT_FALSE(gm->charecter);
+    EXPECT_TRUE(gm->environments[0]->activeSelf());
+    gm->randomize();
+    gm->activateEnv(0);
+    Tick();
+    EXPECT_FALSE(gm->charecter);
+}
+
 TEST_F(DemoScenesTest, SignsChaseTheirLights) {
     Load(content::kShowcaseSceneIndex);
     GameObject* board = Named("sign/Hatchling");

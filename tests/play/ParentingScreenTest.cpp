@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/ProcessState.h"
 #include "engine/Material.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -373,6 +379,31 @@ TEST_F(ScreenTest, APressOnAPanelBeingTornDownDoesNothing) {
     EXPECT_EQ(GameManager::getTotalBattleId(), counter);
     Tick();
     EXPECT_EQ(Screen(), nullptr);
+}
+
+TEST_F(ScreenTest, ACatalogueWithFewerKindsThanPlacesShowsFewerPlaces) {
+    // The installed catalogue loses all but two kinds; the game starts again over it.
+    engine::ProcessState::ResetAll();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((std::filesystem::path(dir.path()) / "scores-A.sqlite").c_str(), &db,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM product_info WHERE productid NOT IN (2358, 2361)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    engine::Log::SetStderrEnabled(false);
+    engine::Application::SetPersistentDataPath(dir.path());
+    content::BuildMainScene();
+    Run(3.5);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Screen()->SlotCount(), 2) << DBProductInfo::GetAllProductInfo().size() << " kinds, "
+                                        << AppDelegate::SharedManager()->allProductData.size() << " dragons";
+    EXPECT_EQ(Screen()->selectedProductData[0]->productInfo.productid, 2358);
+    Hatch();
+    EXPECT_NE(Screen()->currentAgeLevel[0], 0);
+    ASSERT_TRUE(FeedUntilQuestion());
+    Answer(0);
+    EXPECT_EQ(Screen()->selectedProductData[0]->myProduct->my_level, 13);
 }
 
 }  // namespace

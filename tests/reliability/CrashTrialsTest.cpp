@@ -54,7 +54,7 @@ void Scribble(const std::string& path, std::size_t at, std::size_t count) {
 
 TEST(CrashTrials, ShortRunKillsTheGameAndEverySaveHoldsAndPlaysOn) {
     testing_support::TempDataDir dir;
-    const Result r = RunTool(dir.path(), {"--game", HY_EXE_PATH, "--trials", "5", "--seed", "13", "--work",
+    const Result r = RunTool(dir.path(), {"--game", HY_EXE_PATH, "--trials", "5", "--months", "60", "--seed", "13", "--work",
                                           dir.path() + "/work"});
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("trials: 5 ("), std::string::npos) << r.out;

@@ -32,12 +32,12 @@ std::optional<long> FrameOf(const std::string& stateLine) {
     return std::stol(stateLine.substr(at + 8));
 }
 
-// Peak resident memory of a running process, in MB.
+// Peak resident memory of a running process, in MB; 0 when it cannot be read.
 double PeakMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return -1;
+    return 0;
 }
 
 std::string Slurp(const std::string& path) {
@@ -50,6 +50,24 @@ struct Case {
     Mode mode;
     bool holds;  // the server is still busy with a request when the game has played on and quit
 };
+
+// The same game with no server at all, played the same way: its peak memory is what the hostile runs are
+// held to, so the bound means the same in a plain and a sanitizer build.
+double PeakWithoutServer() {
+    static const double peak = [] {
+        testing_support::TempDataDir dir;
+        const std::string folder = dir.path() + "/save";
+        ChildProcess game({HY_EXE_PATH, {"--headless", "--data-dir", folder}, dir.path() + "/quiet.err", ""});
+        game.Write("state\nwait 1\nstate\n");
+        game.ReadLineStartingWith("{", kPatience);
+        game.ReadLineStartingWith("{", kPatience);
+        const double mb = PeakMegabytes(game.Pid());
+        game.Write("quit\n");
+        game.WaitFor(kPatience);
+        return mb;
+    }();
+    return peak;
+}
 
 class HostileServerTest : public ::testing::TestWithParam<Case> {};
 
@@ -82,10 +100,13 @@ TEST_P(HostileServerTest, FramesGoOnMemoryStaysSmallAndQuitIsPrompt) {
         EXPECT_GE(server.Open(), 1u) << "the server let go before the frames ran; nothing was shown";
     }
 
+    // A body kept in memory would be the 64 MB streamed so far; the reports themselves are a few kB.
     const double peak = PeakMegabytes(game.Pid());
-    EXPECT_GT(peak, 0.0);
-    EXPECT_LT(peak, 64.0);
+    const double quiet = PeakWithoutServer();
+    EXPECT_GT(quiet, 0.0);
+    EXPECT_LT(peak, quiet + 32.0) << "without a server the same game peaks at " << quiet << " MB";
     RecordProperty("peak_resident_mb", std::to_string(peak));
+    RecordProperty("peak_without_server_mb", std::to_string(quiet));
 
     const auto quitAt = std::chrono::steady_clock::now();
     ASSERT_TRUE(game.Write("quit\n"));

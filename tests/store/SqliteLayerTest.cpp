@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "store/Value.h"
 #include "store/Database.h"
 #include "store/SqliteError.h"
@@ -101,6 +103,53 @@ TEST_F(SqliteLayerTest, TransactionRollsBackUnlessCommitted) {
     auto rows = store_test::RawQuery(path, "SELECT body FROM notes");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "kept");
+}
+
+// Guards nest as the game's changes do (a purchase pays, then makes a dragon): only the outermost commit
+// reaches the file, an inner rollback undoes only its own writes, and the memory's part of each change runs
+// once the outermost commit is done, or never.
+TEST_F(SqliteLayerTest, NestedGuardsCommitWithTheOutermostAndRunTheMemorysPartAfterIt) {
+    std::vector<std::string> ran;
+    {
+        store::Transaction outer(db);
+        AddNote("paid", 1);
+        {
+            store::Transaction inner(db);
+            AddNote("dragon", 2);
+            inner.Commit([&] { ran.push_back("dragon"); });
+        }
+        {
+            store::Transaction failed(db);
+            AddNote("undone", 3);
+            failed.Commit();  // released into the outer one...
+        }
+        {
+            store::Transaction rolledBack(db);
+            AddNote("never", 4);
+            // ...while this one ends without a commit: its writes and its memory part go.
+        }
+        EXPECT_TRUE(ran.empty()) << "the memory changed before the file";
+        // Another connection sees nothing of the open change.
+        EXPECT_EQ(store_test::RawQuery(path, "SELECT count(*) FROM notes")[0][0], "0");
+        outer.Commit([&] { ran.push_back("paid"); });
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"dragon", "paid"}));
+    EXPECT_EQ(store_test::RawQuery(path, "SELECT body FROM notes ORDER BY body"),
+              (std::vector<store_test::RawRow>{{"dragon"}, {"paid"}, {"undone"}}));
+
+    // An outer change that fails drops every inner part with it.
+    ran.clear();
+    {
+        store::Transaction outer(db);
+        {
+            store::Transaction inner(db);
+            AddNote("lost", 5);
+            inner.Commit([&] { ran.push_back("lost"); });
+        }
+    }
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(store_test::RawQuery(path, "SELECT count(*) FROM notes WHERE body = 'lost'")[0][0], "0");
+    EXPECT_FALSE(db.InTransaction());
 }
 
 TEST(SqliteOpenTest, AFolderThatCannotHoldTheFileIsAnError) {

@@ -56,7 +56,7 @@ struct Snapshot {
     // that is not a save yet, and the next start installs it as new.
     bool installed = false;
     std::map<int, int> levels;  // my_productid -> my_level
-    long monthCounter = 1;      // "TotalBattleId", 1 when not yet written
+    long monthCounter = 0;      // "TotalBattleId": egg taps and feed presses so far; 0 before the first
 };
 
 class Db {
@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
             fs::create_directories(folder);
             last = Snapshot{};
         }
-        const int played = static_cast<int>(std::max(0L, last.monthCounter - 1));
+        const int played = static_cast<int>(last.monthCounter);
         const int left = std::max(1, o.months - played);
         const std::string logs = fmt::format("{}/trial-{}", o.work, trial);
         const std::string script = logs + ".script";
@@ -303,8 +303,8 @@ int main(int argc, char** argv) {
         CompareWith(last, now);
         if (!run.killed && run.code != 0) now.problems.push_back(fmt::format("the game ended with exit code {}", run.code));
         // A life played to its end, across however many kills, has counted all its months.
-        if (!run.killed && now.monthCounter - 1 < o.months)
-            now.problems.push_back(fmt::format("the life ended at month {} of {}", now.monthCounter - 1, o.months));
+        if (!run.killed && now.monthCounter < o.months)
+            now.problems.push_back(fmt::format("the life ended at month {} of {}", now.monthCounter, o.months));
         if (!now.problems.empty()) {
             ++failures;
             const bool fileDamage = std::any_of(now.problems.begin(), now.problems.end(), [](const std::string& p) {

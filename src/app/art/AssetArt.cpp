@@ -514,6 +514,11 @@ AssetKey ParseWhole(const std::string& name) {
             }
             i = j;
         }
+    if (l.rfind("ui/menu_", 0) == 0) {  // an entry of the demo menu: a tile its title is written on
+        key.kind = AssetKey::Kind::MenuTile;
+        key.variant = static_cast<int>(Hash(l) % 6);
+        return key;
+    }
     if (int env = EnvironmentOfName(l)) key.environment = env;
     if (const auto p = l.find("product"); p != std::string::npos && p + 8 < l.size() && l[p + 7] >= 'a' && l[p + 7] <= 'e' &&
                                           (l[p + 8] == '_' || p + 8 == l.size())) {
@@ -531,6 +536,9 @@ AssetKey ParseWhole(const std::string& name) {
     else if (Has(l, "speaker")) key.kind = AssetKey::Kind::Speaker;
     else if (Has(l, "cloud")) key = {AssetKey::Kind::Cloud, 0, 0, 1, static_cast<int>(Hash(l) % 7)};
     else if (Has(l, "rain") || Has(l, "drop")) key.kind = AssetKey::Kind::RainDrop;
+    else if (Has(l, "hail") || Has(l, "snowflake")) key = {AssetKey::Kind::RainDrop, 0, 0, 1, 1};
+    else if (Has(l, "sand")) key = {AssetKey::Kind::RainDrop, 0, 0, 1, 2};
+    else if (Has(l, "northern_lights") || Has(l, "aurora")) key = {AssetKey::Kind::Aurora, 0, 0, 1, static_cast<int>(Hash(l) % 5)};
     else if (Has(l, "lightning") || Has(l, "bolt")) key.kind = AssetKey::Kind::Bolt;
     else if (Has(l, "tornado")) key.kind = AssetKey::Kind::Tornado;
     else if (Has(l, "loading") || Has(l, "spinner")) key.kind = AssetKey::Kind::Spinner;
@@ -578,7 +586,31 @@ ArtMesh AssetArt::Build(const AssetKey& key) {
         case AssetKey::Kind::Cloud: mesh = Cloud(key.variant); break;
         case AssetKey::Kind::RainDrop: {
             MeshShapes s(mesh);
-            s.Sphere(Place({0, 0, 0}, {0.05f, 0.3f, 0.05f}), {0.6f, 0.75f, 0.95f}, 4, 3);
+            if (key.variant == 1) {  // hail, snow: bright whatever the light
+                s.SetSurface(kGlow);
+                s.Sphere(Place({0, 0, 0}, vec3(0.12f)), {0.97f, 0.98f, 1.0f}, 5, 4);
+            }
+            else if (key.variant == 2) s.Box(Place({0, 0, 0}, vec3(0.1f), {30, 45, 0}), {0.85f, 0.7f, 0.45f});  // sand
+            else s.Sphere(Place({0, 0, 0}, {0.04f, 0.35f, 0.04f}), {0.6f, 0.75f, 0.95f}, 4, 3);                // rain
+            break;
+        }
+        case AssetKey::Kind::Aurora: {
+            // A curtain of light: a wavy ribbon, green at its foot and violet at its top, seen from both sides.
+            MeshShapes s(mesh);
+            s.SetSurface(kGlow);
+            const int pieces = 24;
+            for (int i = 0; i < pieces; ++i) {
+                auto at = [&](int k, float y) {
+                    const float x = (k - pieces / 2) * 0.6f;
+                    return vec3(x, y, std::sin(k * 0.45f + key.variant) * 1.2f);
+                };
+                const vec3 green{0.3f, 1.0f, 0.6f}, violet{0.6f, 0.35f, 1.0f};
+                const vec3 a = at(i, 0), b = at(i + 1, 0), c = at(i + 1, 3.5f), d = at(i, 3.5f);
+                s.Triangle(a, b, c, Mix(green, violet, 0.3f));
+                s.Triangle(a, c, d, Mix(green, violet, 0.6f));
+                s.Triangle(a, c, b, Mix(green, violet, 0.3f));
+                s.Triangle(a, d, c, Mix(green, violet, 0.6f));
+            }
             break;
         }
         case AssetKey::Kind::Bolt: {
@@ -594,6 +626,14 @@ ArtMesh AssetArt::Build(const AssetKey& key) {
             break;
         }
         case AssetKey::Kind::Tornado: mesh = Tornado(); break;
+        case AssetKey::Kind::MenuTile: {
+            static const vec3 tiles[] = {{0.25f, 0.45f, 0.8f}, {0.2f, 0.6f, 0.5f}, {0.6f, 0.35f, 0.75f},
+                                         {0.8f, 0.45f, 0.25f}, {0.3f, 0.55f, 0.75f}, {0.55f, 0.6f, 0.3f}};
+            MeshShapes s(mesh);
+            s.Box(Place({0, 0, 0.1f}, {2.2f, 0.8f, 0.2f}), tiles[key.variant % 6]);
+            s.Box(Place({0, -0.05f, 0.2f}, {2.3f, 0.85f, 0.12f}), tiles[key.variant % 6] * 0.6f);
+            break;
+        }
         case AssetKey::Kind::Spinner: mesh = Spinner(); break;
         case AssetKey::Kind::Effect: return EffectArt::Build(key.model);
         case AssetKey::Kind::Unknown: break;

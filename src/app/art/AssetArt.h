@@ -8,7 +8,7 @@ namespace app::art {
 // What an asset name asks for. Names are read loosely (case aside, any order of their pieces) because the
 // same model is named from several places: a template ("2358/productB_Winter"), a mesh, a material.
 struct AssetKey {
-    enum class Kind { Egg, Nest, Dragon, Fruit, Hand, Speaker, Ground, Cloud, RainDrop, Bolt, Tornado, Spinner, Effect, Unknown };
+    enum class Kind { Egg, Nest, Dragon, Fruit, Hand, Speaker, Ground, Cloud, RainDrop, Bolt, Tornado, Spinner, Aurora, MenuTile, Effect, Unknown };
     Kind kind = Kind::Unknown;
     int kindId = 0;       // dragon kind (catalogue id), 0 when the name has none
     int stage = 0;        // 1 to 5 for grown models

@@ -216,6 +216,13 @@ std::vector<HudBox> HudLayout::Compute(const HudModel& m, int w, int h, const Te
         HudBox& figure = b.Add(HudBox::Kind::Picture, "speaker_figure", b.At(20, 1300, 360, 560), kWhite, 0);
         figure.text = "speaker:" + m.speaker->animation;
     }
+    for (std::size_t i = 0; i < m.labels.size(); ++i) {
+        const float lw = 300 * b.scale(), lh = 56 * b.scale();
+        Rect r{m.labels[i].at.x - lw / 2, m.labels[i].at.y - lh / 2, lw, lh};
+        r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - r.w));
+        r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - r.h));
+        b.Text("label" + std::to_string(i), r, m.labels[i].text, 34, kWhite);
+    }
     if (!m.others.empty()) {
         float y = 1000;
         if (!m.panelTitle.empty()) {

@@ -70,6 +70,12 @@ struct HudModel {
         std::optional<HudButton> button;
     };
     std::vector<Other> others;
+    // Texts that belong to a thing drawn in the scene (the entries of the demo menu), at its drawn place.
+    struct Label {
+        std::string text;
+        glm::vec2 at{0.0f};
+    };
+    std::vector<Label> labels;
     std::string panelTitle;
 };
 
