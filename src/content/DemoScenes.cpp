@@ -212,7 +212,7 @@ demo::Precipitation* Hail(engine::GameObject* at, int count) {
     auto* hail = Fall(at, "hail", E::kHailstone, count, 20.0f, {1.0f, 0.0f, 0.0f});
     hail->alignToFall = false;
     hail->spin = 260.0f;
-    hail->minScale = 0.9f, hail->maxScale = 1.9f;
+    hail->minScale = 0.6f, hail->maxScale = 1.3f;
     return hail;
 }
 
