@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -90,7 +91,7 @@ void BM_WindowFrames(benchmark::State& state) {
     }
     for (auto _ : state) {
         app::WindowRun run;
-        run.script = std::deque<std::string>{"wait " + std::to_string(kFrames / 60)};
+        run.script = std::make_unique<std::istringstream>("wait " + std::to_string(kFrames / 60) + "\n");
         run.fast = true;
         if (window->Run(std::move(run)) != 0) state.SkipWithError("the window's run failed");
     }

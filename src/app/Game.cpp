@@ -146,10 +146,7 @@ int RunGame(const Options& options) {
             code = 1;
         } else if (window) {
             WindowRun run;
-            if (script) {
-                run.script.emplace();
-                for (std::string line; std::getline(*script, line);) run.script->push_back(line);
-            }
+            run.script = std::move(script);
             run.fast = options.fast;
             run.screenshotFile = options.screenshotFile;
             run.after = options.after;

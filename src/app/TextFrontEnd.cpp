@@ -27,9 +27,15 @@ TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream&
 TextFrontEnd::TextFrontEnd(CommandInput& input, std::ostream& out, std::ostream& err, FramePacer pacer)
     : input_(input), out_(out), err_(err), pacer_(std::move(pacer)), paced_(pacer_.paced()) {}
 
+void TextFrontEnd::SetWindowHooks(std::function<bool()> afterFrame, std::function<bool(const std::string&)> extra) {
+    afterFrame_ = std::move(afterFrame);
+    extra_ = std::move(extra);
+}
+
 int TextFrontEnd::Run() {
     ReportChanges();
     while (!Fatal()) {
+        if (stopped_) return 0;
         // Paced, a frame that is due goes before any further command, so frames keep their 60 a second
         // however many lines are piped in at once.
         if (pacer_.FrameDue()) {
@@ -69,6 +75,7 @@ void TextFrontEnd::Frame() {
     pacer_.WaitForNextFrame();
     engine::Engine::Instance().Tick(FramePacer::kFrameSeconds);
     ReportChanges();
+    if (afterFrame_ && !afterFrame_()) stopped_ = true;
 }
 
 void TextFrontEnd::ReportChanges() {
@@ -97,7 +104,7 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
             out_.flush();
             return Outcome::Continue;
         case Kind::Wait:
-            for (std::int64_t i = 0; i < command.frames && !Fatal(); ++i) Frame();
+            for (std::int64_t i = 0; i < command.frames && !Fatal() && !stopped_; ++i) Frame();
             return Outcome::Continue;
         case Kind::Tap:
         case Kind::Feed:
@@ -120,6 +127,7 @@ TextFrontEnd::Outcome TextFrontEnd::Execute(const std::string& raw) {
             err_ << command.error << '\n';
             return Outcome::Continue;
         case Kind::Unknown:
+            if (extra_ && extra_(raw)) return Outcome::Continue;
             break;
     }
     err_ << "unknown command \"" << command.word << "\"; commands: " << kCommands << '\n';

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     // (which the caller tells the player).
     int Run();
 
+    // The window plays a script through this same reader, so a script reaches the same game in both views:
+    // `afterFrame` runs after every frame (the window draws) and ends the run by answering false; `extra` is
+    // offered every line text mode does not know and answers whether it took it.
+    void SetWindowHooks(std::function<bool()> afterFrame, std::function<bool(const std::string&)> extra);
+
 private:
     enum class Outcome { Continue, Quit };
     Outcome Execute(const std::string& line);
@@ -54,6 +60,9 @@ private:
     bool paced_;
     std::string lastLoadingText_;
     std::vector<std::string> lastPanels_;
+    std::function<bool()> afterFrame_;
+    std::function<bool(const std::string&)> extra_;
+    bool stopped_ = false;
 };
 
 }  // namespace app

@@ -20,7 +20,9 @@
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
+#include "app/CommandInput.h"
 #include "app/FramePacer.h"
+#include "app/TextFrontEnd.h"
 #include "app/SceneState.h"
 #include "app/audio/SoundPlayer.h"
 #include "app/render/SceneRenderer.h"
@@ -30,6 +32,7 @@
 #include "app/ui/PictureCache.h"
 #include "app/ui/TextFont.h"
 #include "app/ui/UiPainter.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -105,13 +108,29 @@ struct WindowFrontEnd::Impl {
     void UpdateHud() {
         const SceneView view = ReadScene();
         hud = ui::HudReader::Read(view);
+        // The feed button's click animation is the window's to play: a trigger it has not played yet starts
+        // a short pulse, and playing it uses the trigger up, as an animator's state machine does.
+        if (view.parenting && view.parenting->feed.id)
+            if (auto* button = engine::Engine::Instance().Find(view.parenting->feed.id))
+                if (auto* animator = button->GetComponent<engine::Animator>(); animator && animator->ConsumeTrigger("btnClick"))
+                    feedPulseAt = RealSeconds();
+        if (hud.feed) {
+            const double since = RealSeconds() - feedPulseAt;
+            hud.feed->pulse = since >= 0 && since < 0.3 ? static_cast<float>(std::sin(since / 0.3 * 3.14159265)) : 0.0f;
+        }
         // The tap area and the hand follow where slot 0's egg is drawn.
         if (view.parenting && !view.parenting->slots.empty())
             if (auto* egg = engine::Engine::Instance().Find(view.parenting->slots.front().model))
                 hud.eggOnScreen = Project(egg->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
         if (!view.parenting) AddLabels();
         const double now = RealSeconds();
-        for (std::string& line : engine::Narration::Take()) captions.push_back({std::move(line), now});
+        // Under a script, text mode tells what happened and hands its lines over; otherwise they are ours.
+        if (captionSource) {
+            for (std::string& line : *captionSource) captions.push_back({std::move(line), now});
+            captionSource->clear();
+        } else {
+            for (std::string& line : engine::Narration::Take()) captions.push_back({std::move(line), now});
+        }
         while (!captions.empty() && (now - captions.front().shownAt > kCaptionSeconds || captions.size() > 4)) captions.pop_front();
         for (const auto& c : captions) hud.captions.push_back(c.line);
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
@@ -392,23 +411,124 @@ struct WindowFrontEnd::Impl {
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
-    // Synthetic input goes through SDL's own queue, so a script's click is handled exactly as a player's.
-    void PushMouse(Uint32 type, glm::vec2 drawable) {
-        const glm::vec2 w = ToWindow(drawable);
+    std::deque<std::string>* captionSource = nullptr;
+    double feedPulseAt = -10.0;
+    // Input a script asked for, played one step a frame so a drag moves as a hand does.
+    std::deque<std::vector<SDL_Event>> synthetic;
+
+    void PlaySynthetic() {
+        if (synthetic.empty()) return;
+        for (SDL_Event& e : synthetic.front()) SDL_PushEvent(&e);
+        synthetic.pop_front();
+    }
+
+    SDL_Event Mouse(Uint32 type, glm::vec2 drawable, bool held) const {
+        const glm::vec2 at = ToWindow(drawable);
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<int>(w.x);
-            e.motion.y = static_cast<int>(w.y);
-            e.motion.state = pointerDown ? SDL_BUTTON_LMASK : 0;
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = static_cast<int>(at.y);
+            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
         } else {
             e.button.button = SDL_BUTTON_LEFT;
             e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
             e.button.clicks = 1;
-            e.button.x = static_cast<int>(w.x);
-            e.button.y = static_cast<int>(w.y);
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
         }
-        SDL_PushEvent(&e);
+        return e;
+    }
+
+    // The window's own script commands; false for a line that is none of them.
+    bool Extra(const std::string& line) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "click") {
+            glm::vec2 at;
+            std::string role;
+            if (!(words >> at.x >> at.y)) {
+                words.clear();
+                words.seekg(0);
+                words >> command >> role;
+                const ui::HudBox* box = BoxOf(role);
+                if (!box) {
+                    std::cerr << "click: expected X Y in drawable pixels, or a box on show (egg, feed, answer0, speaker ...)\n";
+                    return true;
+                }
+                at = {box->rect.x + box->rect.w / 2, box->rect.y + box->rect.h / 2};
+            }
+            synthetic.push_back({Mouse(SDL_MOUSEMOTION, at, false), Mouse(SDL_MOUSEBUTTONDOWN, at, true)});
+            synthetic.push_back({Mouse(SDL_MOUSEBUTTONUP, at, false)});
+            return true;
+        }
+        if (command == "drag") {
+            glm::vec2 a, b;
+            if (!(words >> a.x >> a.y >> b.x >> b.y)) {
+                std::cerr << "drag: expected X1 Y1 X2 Y2 in drawable pixels\n";
+                return true;
+            }
+            synthetic.push_back({Mouse(SDL_MOUSEMOTION, a, false), Mouse(SDL_MOUSEBUTTONDOWN, a, true)});
+            for (int i = 1; i <= 10; ++i) synthetic.push_back({Mouse(SDL_MOUSEMOTION, a + (b - a) * (i / 10.0f), true)});
+            synthetic.push_back({Mouse(SDL_MOUSEBUTTONUP, b, false)});
+            return true;
+        }
+        if (command == "wheel") {
+            int notches = 0;
+            if (!(words >> notches) || notches == 0 || std::abs(notches) > 50) {
+                std::cerr << "wheel: expected a number of notches, such as 3 (closer) or -3\n";
+                return true;
+            }
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = notches;
+            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            synthetic.push_back({e});
+            return true;
+        }
+        if (command == "key") {
+            std::string name;
+            std::getline(words, name);
+            name = Trim(name);
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+            if (e.key.keysym.sym == SDLK_UNKNOWN) {
+                std::cerr << "key: unknown key " << name << '\n';
+                return true;
+            }
+            SDL_Event up = e;
+            up.type = SDL_KEYUP;
+            synthetic.push_back({e});
+            synthetic.push_back({up});
+            return true;
+        }
+        if (command == "resize") {
+            int width = 0, height = 0;
+            if (!(words >> width >> height) || width < 100 || height < 100 || width > 8000 || height > 8000) {
+                std::cerr << "resize: expected WIDTH HEIGHT from 100 to 8000\n";
+                return true;
+            }
+            SDL_SetWindowSize(window, width, height);
+            PumpEvents();
+            Draw();
+            return true;
+        }
+        if (command == "layout") {
+            std::cout << LayoutJson() << std::endl;
+            return true;
+        }
+        if (command == "screenshot") {
+            std::string path;
+            std::getline(words, path);
+            path = Trim(path);
+            std::string error;
+            Screenshot(path, &error);
+            if (!error.empty()) std::cerr << error << '\n';
+            return true;
+        }
+        return false;
     }
 
     const ui::HudBox* BoxOf(const std::string& role) const {
@@ -496,161 +616,102 @@ struct FrameReport {
 };
 }  // namespace
 
+namespace {
+
+// Passes text mode's output on to the terminal and keeps each line it prints of what happened, for the
+// captions (the screen's own JSON lines are not captions).
+class CaptionTee : public std::streambuf {
+public:
+    CaptionTee(std::ostream& out, std::deque<std::string>& lines) : out_(out), lines_(lines) {}
+
+protected:
+    int overflow(int c) override {
+        if (c == EOF) return 0;
+        out_.put(static_cast<char>(c));
+        if (c == '\n') {
+            if (!line_.empty() && line_[0] != '{') lines_.push_back(line_);
+            line_.clear();
+        } else {
+            line_ += static_cast<char>(c);
+        }
+        return c;
+    }
+    int sync() override {
+        out_.flush();
+        return 0;
+    }
+
+private:
+    std::ostream& out_;
+    std::deque<std::string>& lines_;
+    std::string line_;
+};
+
+}  // namespace
+
 int WindowFrontEnd::Run(WindowRun run) {
     Impl& w = *impl_;
     FrameReport report{w};
     w.sound = audio::SoundPlayer::Open(run.musicVolume, run.effectsVolume);
-    FramePacer pacer(!run.fast);
     auto& engine = engine::Engine::Instance();
     auto fatal = [&] { return engine.FatalMessage().has_value(); };
-    auto frame = [&] {
-        w.PumpEvents();
-        w.Frame(pacer);
-    };
-    auto shootIfDue = [&](bool atEnd) -> std::optional<int> {
-        if (!run.screenshotFile) return std::nullopt;
-        if (!atEnd && (!run.after || engine::Time::time + 1e-9 < *run.after)) return std::nullopt;
+    std::optional<int> result;
+    // The frame at `after` seconds of game time (or the last one) goes to the screenshot file.
+    auto shootIfDue = [&](bool atEnd) {
+        if (!run.screenshotFile || result) return;
+        if (!atEnd && (!run.after || engine::Time::time + 1e-9 < *run.after)) return;
         std::string error;
         w.Screenshot(*run.screenshotFile, &error);
-        if (!error.empty()) {
-            std::cerr << "hatchlingyard: " << error << '\n';
-            return 2;
-        }
-        return 0;
+        if (!error.empty()) std::cerr << "hatchlingyard: " << error << '\n';
+        result = error.empty() ? 0 : 2;
+    };
+    // After each frame: the input of the frame gone by, the sounds, the picture; false ends the run.
+    auto afterFrame = [&]() {
+        if (w.firstFrameAt < 0) w.firstFrameAt = w.RealSeconds();
+        ++w.framesDrawn;
+        w.PlaySynthetic();
+        w.PumpEvents();
+        if (w.sound) w.sound->Update();
+        w.Draw();
+        shootIfDue(false);
+        SDL_GL_SwapWindow(w.window);
+        return !w.quit && !result;
     };
 
-    // The first frame draws before anything is asked of the layout, so a script's first click finds the
-    // buttons where they are drawn.
-    frame();
-    if (run.script) {
-        std::deque<std::string>& lines = *run.script;
-        while (!lines.empty() && !w.quit && !fatal()) {
-            const std::string line = Trim(lines.front());
-            lines.pop_front();
-            if (line.empty() || line[0] == '#') continue;
-            std::istringstream words(line);
-            std::string command;
-            words >> command;
-            if (command == "quit" || command == "exit") {
-                w.quit = true;
-            } else if (command == "wait") {
-                double seconds = -1;
-                if (!(words >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
-                    std::cerr << "wait: expected a number of seconds from 0 to 86400, such as \"wait 1.5\"\n";
-                    continue;
-                }
-                const auto frames = static_cast<std::int64_t>(std::ceil(seconds / FramePacer::kFrameSeconds - 1e-6));
-                for (std::int64_t i = 0; i < frames && !w.quit && !fatal(); ++i) {
-                    frame();
-                    if (auto code = shootIfDue(false)) return *code;
-                }
-            } else if (command == "state") {
-                std::cout << ToJson(ReadScene()) << std::endl;
-            } else if (command == "layout") {
-                std::cout << w.LayoutJson() << std::endl;
-            } else if (command == "tap" || command == "feed" || command == "answer" || command == "speaker" || command == "click") {
-                glm::vec2 at{-1.0f};
-                if (command == "click") {
-                    if (!(words >> at.x >> at.y)) {
-                        std::cerr << "click: expected X Y in drawable pixels\n";
-                        continue;
-                    }
-                } else {
-                    std::string role = command == "tap" ? "egg" : command;
-                    if (command == "answer") {
-                        int n = -1;
-                        if (!(words >> n) || n < 0 || n > 2) {
-                            std::cerr << "answer: expected 0, 1 or 2 (the button, top to bottom)\n";
-                            continue;
-                        }
-                        role = "answer" + std::to_string(n);
-                    }
-                    const ui::HudBox* box = w.BoxOf(role);
-                    if (!box) {
-                        std::cout << command << ": not on show\n";
-                        continue;
-                    }
-                    at = {box->rect.x + box->rect.w / 2, box->rect.y + box->rect.h / 2};
-                }
-                w.PushMouse(SDL_MOUSEBUTTONDOWN, at);
-                w.PushMouse(SDL_MOUSEBUTTONUP, at);
-                frame();
-            } else if (command == "drag") {
-                glm::vec2 a, b;
-                if (!(words >> a.x >> a.y >> b.x >> b.y)) {
-                    std::cerr << "drag: expected X1 Y1 X2 Y2 in drawable pixels\n";
-                    continue;
-                }
-                w.PushMouse(SDL_MOUSEBUTTONDOWN, a);
-                frame();
-                for (int i = 1; i <= 10; ++i) {
-                    w.PushMouse(SDL_MOUSEMOTION, a + (b - a) * (i / 10.0f));
-                    frame();
-                }
-                w.PushMouse(SDL_MOUSEBUTTONUP, b);
-                frame();
-            } else if (command == "wheel") {
-                int notches = 0;
-                if (!(words >> notches) || notches == 0 || std::abs(notches) > 50) {
-                    std::cerr << "wheel: expected a number of notches, such as 3 (closer) or -3\n";
-                    continue;
-                }
-                SDL_Event e{};
-                e.type = SDL_MOUSEWHEEL;
-                e.wheel.y = notches;
-                e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-                SDL_PushEvent(&e);
-                for (int i = 0; i < 10; ++i) frame();
-            } else if (command == "resize") {
-                int width = 0, height = 0;
-                if (!(words >> width >> height) || width < 100 || height < 100) {
-                    std::cerr << "resize: expected WIDTH HEIGHT of at least 100\n";
-                    continue;
-                }
-                SDL_SetWindowSize(w.window, width, height);
-                frame();
-                frame();
-            } else if (command == "key") {
-                std::string name;
-                std::getline(words, name);
-                name = Trim(name);
-                SDL_Event e{};
-                e.type = SDL_KEYDOWN;
-                e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
-                if (e.key.keysym.sym == SDLK_UNKNOWN) {
-                    std::cerr << "key: unknown key " << name << '\n';
-                    continue;
-                }
-                SDL_PushEvent(&e);
-                e.type = SDL_KEYUP;
-                SDL_PushEvent(&e);
-                frame();
-            } else if (command == "screenshot") {
-                std::string path;
-                words >> path;
-                std::string error;
-                w.Screenshot(path, &error);
-                if (!error.empty()) std::cerr << error << '\n';
-            } else if (command == "help") {
-                std::cout << "Commands: wait SECONDS, state, tap, feed, answer N (0, 1, 2), speaker, click X Y, drag X1 Y1 X2 Y2, wheel N, "
-                             "resize W H, key NAME, layout, screenshot FILE, quit\n";
-            } else {
-                std::cerr << "unknown command \"" << command << "\"\n";
-            }
-            if (auto code = shootIfDue(false)) return *code;
+    if (!run.script) {
+        FramePacer pacer(!run.fast);
+        while (!w.quit && !fatal() && !result) {
+            pacer.WaitForNextFrame();
+            if (!w.paused) engine.Tick(FramePacer::kFrameSeconds);
+            afterFrame();
         }
-        // A screenshot asked for later than the script reaches: the game runs on until then.
-        if (run.screenshotFile && !w.quit && !fatal()) {
-            while (run.after && engine::Time::time + 1e-9 < *run.after && !w.quit && !fatal()) frame();
-            if (auto code = shootIfDue(true)) return *code;
+        return fatal() ? 1 : result.value_or(0);
+    }
+
+    std::deque<std::string> said;
+    CaptionTee tee(std::cout, said);
+    std::ostream out(&tee);
+    w.captionSource = &said;
+    auto input = CommandInput::FromOwnedStream(std::move(run.script));
+    TextFrontEnd text(*input, out, std::cerr, !run.fast);
+    text.SetWindowHooks(afterFrame, [&](const std::string& line) { return w.Extra(line); });
+    // The first picture is there before any command, so a click finds the buttons where they are drawn.
+    w.Draw();
+    const int code = text.Run();
+    out.flush();
+    // A screenshot asked for later than the script reaches: the game runs on until then.
+    if (code == 0 && run.screenshotFile && !result && !w.quit && !fatal()) {
+        FramePacer pacer(!run.fast);
+        while (run.after && engine::Time::time + 1e-9 < *run.after && !w.quit && !fatal() && !result) {
+            pacer.WaitForNextFrame();
+            engine.Tick(FramePacer::kFrameSeconds);
+            afterFrame();
         }
-        return fatal() ? 1 : 0;
+        shootIfDue(true);
     }
-    while (!w.quit && !fatal()) {
-        frame();
-        if (auto code = shootIfDue(false)) return *code;
-    }
-    return fatal() ? 1 : 0;
+    w.captionSource = nullptr;
+    if (code != 0 || fatal()) return code ? code : 1;
+    return result.value_or(0);
 }
 
 #else

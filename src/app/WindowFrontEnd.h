@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,10 +9,12 @@ namespace app {
 
 // How the window is asked to run.
 struct WindowRun {
-    // Commands to run as a player would (text mode's commands; tap, feed, answer N and speaker click where the egg,
-    // the buttons and the dialogue are drawn), plus the window's own: click X Y, drag X1 Y1 X2 Y2, wheel N, key NAME,
-    // resize W H, layout, screenshot FILE. None: the player plays.
-    std::optional<std::deque<std::string>> script;
+    // Commands run by text mode's own reader and at its game times, so a script reaches the same game in
+    // both views; besides text mode's commands the window knows click X Y, click ROLE (the centre of a HUD
+    // box: egg, feed, answer0..2, speaker), drag X1 Y1 X2 Y2, wheel N, key NAME, resize W H, layout and
+    // screenshot FILE, whose input is handled between the next frames (wait lets it play). None: the player
+    // plays.
+    std::unique_ptr<std::istream> script;
     bool fast = false;                          // frames as fast as they can be drawn (scripts, tests)
     std::optional<std::string> screenshotFile;  // write the frame at `after` seconds of game time, then quit
     std::optional<double> after;

@@ -72,7 +72,7 @@ TEST_F(HudLayoutTest, EverythingFitsAtTheSmallestAndLargestScreens) {
         loading.loading = HudModel::Loading{0.4f, "Loading 40%"};
         ExpectFits(loading, w, h);
         HudModel advert = Full();
-        advert.card = HudModel::Advert{"Dragon Puzzles", "Match three dragon eggs in a row to hatch them. Free to play.", {31, "\u2715", true, 0}};
+        advert.card = HudModel::Advert{"Dragon Puzzles", "Match three dragon eggs in a row to hatch them. Free to play.", "AppLovin \u00b7 5 s", {31, "\u00d7", true, 0}};
         ExpectFits(advert, w, h);
     }
 }

@@ -39,9 +39,10 @@ protected:
         }();
         // Under the leak checker the game keeps the graphics libraries loaded, as this test does (lsan.supp).
         const char* asan = std::getenv("ASAN_OPTIONS");
+ const std::string shotOption = shot.empty() ? std::string() : "--screenshot '" + shot + "' ";
         const std::string command = "env LD_PRELOAD='" + window_tests::SharedDisplay().graphicsPreload() + "' ASAN_OPTIONS='" +
                                     std::string(asan ? asan : "") + ":verify_asan_link_order=0' '" HY_EXE_PATH "' --fast --seed 7 --data-dir '" + dataDir + "' --script '" +
-                                    scriptPath + "' --screenshot '" + shot + "' " + extra + " 2>&1";
+                                    scriptPath + "' " + shotOption + extra + " 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -76,7 +77,9 @@ std::string Field(const std::string& json, const std::string& key) {
 }
 
 TEST_F(WindowPlayTest, AClickOnTheDrawnEggCracksItAndOnTheFeedButtonThrowsFruit) {
-    std::vector<std::string> script{"wait 5", "speaker", "wait 0.3", "state", "tap", "wait 0.2", "state"};
+    // "click egg" and "click feed" are a press and release of the mouse at the centre of where the window
+    // draws them, through its own event queue; "tap" is text mode's press of the same button by id.
+    std::vector<std::string> script{"wait 5", "speaker", "wait 0.3", "state", "click egg", "wait 0.2", "state"};
     const GameRun egg = Play(script, window_tests::ShotPath("play-egg-tapped"));
     ASSERT_EQ(egg.code, 0) << egg.out;
     ASSERT_EQ(egg.states.size(), 2u) << egg.out;
@@ -85,7 +88,7 @@ TEST_F(WindowPlayTest, AClickOnTheDrawnEggCracksItAndOnTheFeedButtonThrowsFruit)
     EXPECT_NE(Field(egg.states[1], "crack_map"), Field(egg.states[0], "crack_map"));
 
     std::vector<std::string> feed = ToHatching();
-    feed.insert(feed.end(), {"wait 2", "state", "feed", "wait 0.3", "state"});
+    feed.insert(feed.end(), {"wait 2", "state", "click feed", "wait 0.3", "state"});
     const GameRun fed = Play(feed, window_tests::ShotPath("play-fruit"));
     ASSERT_EQ(fed.code, 0) << fed.out;
     ASSERT_EQ(fed.states.size(), 2u) << fed.out;
@@ -123,6 +126,46 @@ TEST_F(WindowPlayTest, AScreenshotIsTakenAtTheAskedGameTimeAndAnUnwritableOneFai
     EXPECT_EQ(picture.height(), 960);
     const GameRun bad = Play({"wait 0.1"}, "/nonexistent-folder/shot.png");
     EXPECT_EQ(bad.code, 2) << bad.out;
+}
+
+TEST_F(WindowPlayTest, OneScriptPlaysTheSameGameInTheWindowAsInTextMode) {
+    std::vector<std::string> script = ToHatching();
+    script.insert(script.end(), {"wait 3", "feed", "wait 4", "state"});
+    const GameRun windowed = Play(script, window_tests::ShotPath("play-same-game"));
+    testing_support::TempDataDir other;
+    const GameRun headless = Play(script, "", "--headless", other.path());
+    ASSERT_EQ(windowed.states.size(), 1u) << windowed.out;
+    ASSERT_EQ(headless.states.size(), 1u) << headless.out;
+    for (const char* key : {"my_level", "month_counter", "question_shown", "question", "egg", "age"})
+        EXPECT_EQ(Field(windowed.states[0], key), Field(headless.states[0], key)) << key;
+    EXPECT_EQ(Field(windowed.states[0], "question_shown"), "true");
+}
+
+TEST_F(WindowPlayTest, ResizedToTheSmallestAndLargestScreensTheHudStaysInside) {
+    std::vector<std::string> script = ToHatching();
+    script.insert(script.end(), {"wait 3", "resize 360 640", "layout", "resize 1440 2560", "layout"});
+    const GameRun run = Play(script, window_tests::ShotPath("play-resized"));
+    ASSERT_EQ(run.code, 0) << run.out;
+    std::vector<std::string> layouts;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"drawable\"", 0) == 0) layouts.push_back(line);
+    ASSERT_EQ(layouts.size(), 2u) << run.out;
+    const int sizes[2][2] = {{360, 640}, {1440, 2560}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& l = layouts[static_cast<std::size_t>(i)];
+        EXPECT_EQ(l.substr(0, l.find(']') + 1), "{\"drawable\":[" + std::to_string(sizes[i][0]) + "," + std::to_string(sizes[i][1]) + "]");
+        int boxes = 0;
+        for (std::size_t at = l.find("\"rect\":["); at != std::string::npos; at = l.find("\"rect\":[", at + 1), ++boxes) {
+            float x, y, w, h;
+            ASSERT_EQ(std::sscanf(l.c_str() + at, "\"rect\":[%f,%f,%f,%f]", &x, &y, &w, &h), 4);
+            EXPECT_GE(x, -0.5f);
+            EXPECT_GE(y, -0.5f);
+            EXPECT_LE(x + w, sizes[i][0] + 0.5f) << l.substr(at, 60);
+            EXPECT_LE(y + h, sizes[i][1] + 0.5f) << l.substr(at, 60);
+        }
+        EXPECT_GT(boxes, 10);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <sstream>
 
 #include "app/WindowFrontEnd.h"
 #include "content/SceneDressing.h"
@@ -41,7 +42,7 @@ protected:
         if (!window) return Shot("");
         app::WindowRun run;
         const std::string path = ShotPath(name);
-        run.script = std::deque<std::string>{"wait 0.1", "screenshot " + path};
+        run.script = std::make_unique<std::istringstream>("wait 0.1\nscreenshot " + path + "\n");
         run.fast = true;
         EXPECT_EQ(window->Run(std::move(run)), 0);
         window.reset();

@@ -79,9 +79,9 @@ void main() {
     if (dot(n, uEye - vWorld) < 0.0) n = -n;
     vec3 base = vColor * uTint.rgb;
     if (vSurface == 3) {
-        float patch = 0.5 + 0.5 * sin(vWorld.x * 0.35 + sin(vWorld.z * 0.21) * 2.0) * sin(vWorld.z * 0.29);
-        float fine = 0.5 + 0.5 * sin(vWorld.x * 2.1 + sin(vWorld.z * 1.7)) * sin(vWorld.z * 1.9 + vWorld.x * 0.5);
-        base *= 0.9 + 0.12 * patch + 0.05 * fine;
+        // Soft patches of lighter and darker ground, cheap enough for a software renderer.
+        vec2 cell = abs(fract(vWorld.xz * vec2(0.055, 0.047) + vec2(0.0, 0.5 * floor(vWorld.x * 0.055))) - 0.5);
+        base *= 0.92 + 0.16 * smoothstep(0.1, 0.45, max(cell.x, cell.y));
     }
     float crack = 0.0;
     if (vSurface == 1 && uCrack > 0.0) {
@@ -141,16 +141,20 @@ void main() {
     vec3 day = mix(uDayHorizon, uDayZenith, up);
     vec3 sun = normalize(uSunDirection);
     float s = max(dot(dir, sun), 0.0);
-    day += vec3(1.0, 0.9, 0.7) * (pow(s, 400.0) * 2.0 + pow(s, 12.0) * 0.25);
+    float s2 = s * s, s4 = s2 * s2, s12 = s4 * s4 * s4;
+    day += vec3(1.0, 0.9, 0.7) * (smoothstep(0.9985, 0.9995, s) * 2.0 + s12 * 0.25);
     vec3 night = mix(uNightHorizon, uNightZenith, up);
-    vec3 cell = floor(dir * 180.0);
-    float star = step(0.9975, hash(cell)) * smoothstep(0.05, 0.3, h);
-    star *= 0.6 + 0.4 * sin(uTime * 2.0 + hash(cell + 1.0) * 30.0);
-    night += vec3(star);
-    vec3 moonDir = normalize(vec3(-0.5, 0.55, 0.65));
-    float m = dot(dir, moonDir);
-    night += vec3(0.95, 0.95, 0.85) * smoothstep(0.9985, 0.9990, m);
-    night += vec3(0.2, 0.25, 0.35) * pow(max(m, 0.0), 30.0) * 0.4;
+    // Stars and the moon only once the night has begun: by day they would be shaded for nothing.
+    if (uBlend > 0.01) {
+        vec3 cell = floor(dir * 180.0);
+        float star = step(0.9975, hash(cell)) * smoothstep(0.05, 0.3, h);
+        star *= 0.6 + 0.4 * sin(uTime * 2.0 + hash(cell + 1.0) * 30.0);
+        night += vec3(star);
+        vec3 moonDir = normalize(vec3(-0.5, 0.55, 0.65));
+        float m = dot(dir, moonDir);
+        night += vec3(0.95, 0.95, 0.85) * smoothstep(0.9985, 0.9990, m);
+        night += vec3(0.2, 0.25, 0.35) * pow(max(m, 0.0), 30.0) * 0.4;
+    }
     // Clouds: soft bands that drift with time.
     float cloud = smoothstep(0.55, 0.8, 0.5 + 0.5 * sin(dir.x * 7.0 / (h + 0.3) + uTime * 0.02) * sin(dir.z * 5.0 / (h + 0.3) + 1.3));
     cloud *= smoothstep(0.02, 0.25, h);

@@ -253,6 +253,7 @@ std::vector<HudBox> HudLayout::Compute(const HudModel& m, int w, int h, const Te
         b.Add(HudBox::Kind::Dim, "advert_dim", {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 0, 0.7f}, 0);
         b.Add(HudBox::Kind::Panel, "advert_card", b.At(80, 380, 920, 1160), {0.97f, 0.97f, 1.0f, 1.0f}, 40);
         b.Text("advert_title", b.At(130, 440, 720, 160), m.card->title, 60, kInk);
+        b.Text("advert_corner", b.At(120, 1440, 500, 70), m.card->corner, 30, {0.45f, 0.45f, 0.5f, 1.0f});
         b.Text("advert_body", b.At(130, 640, 820, 760), m.card->body, 44, kInk);
         b.Button("advert_close", b.At(860, 410, 110, 110), m.card->close, 56, {0.3f, 0.3f, 0.35f, 1.0f}, 55);
     }

@@ -58,6 +58,7 @@ struct HudModel {
     struct Advert {
         std::string title;
         std::string body;
+        std::string corner;  // the network's name and the seconds left
         HudButton close;
     };
     std::optional<Advert> card;            // a full-screen advert

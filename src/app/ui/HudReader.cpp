@@ -1,5 +1,9 @@
 #include "app/ui/HudReader.h"
 
+#include <cmath>
+
+#include "app/AdvertState.h"
+
 namespace app::ui {
 namespace {
 
@@ -51,6 +55,19 @@ HudModel HudReader::Read(const SceneView& view) {
         m.speaker = HudModel::Speaker{view.speaker->line, view.speaker->animation, ButtonOf(view.speaker->background)};
         m.speaker->background.interactable = true;
     }
+    // The advertising networks' read-out: the full-screen advert covers everything, the banner runs along
+    // the bottom.
+    if (const AdvertView advert = ReadAdvert(); advert.shown) {
+        HudModel::Advert a;
+        a.title = advert.headline;
+        a.body = advert.text;
+        a.corner = advert.network + " \u00b7 " + std::to_string(static_cast<int>(std::ceil(std::max(advert.secondsLeft, 0.0)))) + " s";
+        a.close.id = advert.closeButton;
+        a.close.text = "\u00d7";
+        a.close.interactable = true;
+        m.card = std::move(a);
+    }
+    if (const BannerView banner = ReadBanner(); banner.shown) m.banner = banner.network + ": " + banner.headline;
     return m;
 }
 
