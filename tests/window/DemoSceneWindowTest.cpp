@@ -34,15 +34,8 @@ protected:
         std::ofstream file(scriptPath);
         for (const auto& l : script) file << l << '\n';
         file.close();
-        // Under the leak checker the child names Mesa's and D-Bus's own leaks as such (lsan.supp), whatever
-        // the parent's environment says.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const char* lsan = std::getenv("LSAN_OPTIONS");
-        const std::string command = "env LD_PRELOAD='" + window_tests::SharedDisplay().graphicsPreload() + "' ASAN_OPTIONS='" +
-                                    std::string(asan ? asan : "") + ":verify_asan_link_order=0' LSAN_OPTIONS='" +
-                                    std::string(lsan ? lsan : "") + ":suppressions=" HY_TEST_SOURCE_DIR "/tests/window/lsan.supp' '" HY_EXE_PATH
-                                    "' --fast --seed 7 --data-dir '" + data_.path() + "' --script '" + scriptPath +
-                                    "' --screenshot '" + shot + "' 2>&1";
+        const std::string command = window_tests::GameEnvironment() + "'" HY_EXE_PATH "' --fast --seed 7 --data-dir '" +
+                                    data_.path() + "' --script '" + scriptPath + "' --screenshot '" + shot + "' 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;

@@ -78,6 +78,14 @@ VirtualDisplay::~VirtualDisplay() {
     }
 }
 
+std::string GameEnvironment() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    return "env LD_PRELOAD='" + SharedDisplay().graphicsPreload() + "' ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+           ":verify_asan_link_order=0' LSAN_OPTIONS='" + std::string(lsan ? lsan : "") +
+           ":suppressions=" HY_TEST_SOURCE_DIR "/tests/window/lsan.supp' ";
+}
+
 VirtualDisplay& SharedDisplay() {
     static VirtualDisplay display;
     return display;

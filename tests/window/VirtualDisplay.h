@@ -30,4 +30,9 @@ private:
 // The display shared by every test of this program (started on first use).
 VirtualDisplay& SharedDisplay();
 
+// The start of a shell command line that runs the game as the window tests do: with the graphics libraries
+// kept loaded and the leak suppressions of lsan.supp added to whatever the test's own environment says, so
+// a game started under the sanitizers reports only leaks of ours.
+std::string GameEnvironment();
+
 }  // namespace window_tests

@@ -38,11 +38,9 @@ protected:
             return s;
         }();
         // Under the leak checker the game keeps the graphics libraries loaded, as this test does (lsan.supp).
-        const char* asan = std::getenv("ASAN_OPTIONS");
- const std::string shotOption = shot.empty() ? std::string() : "--screenshot '" + shot + "' ";
-        const std::string command = "env LD_PRELOAD='" + window_tests::SharedDisplay().graphicsPreload() + "' ASAN_OPTIONS='" +
-                                    std::string(asan ? asan : "") + ":verify_asan_link_order=0' '" HY_EXE_PATH "' --fast --seed 7 --data-dir '" + dataDir + "' --script '" +
-                                    scriptPath + "' " + shotOption + extra + " 2>&1";
+        const std::string shotOption = shot.empty() ? std::string() : "--screenshot '" + shot + "' ";
+        const std::string command = window_tests::GameEnvironment() + "'" HY_EXE_PATH "' --fast --seed 7 --data-dir '" + dataDir +
+                                    "' --script '" + scriptPath + "' " + shotOption + extra + " 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;

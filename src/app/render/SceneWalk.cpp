@@ -108,8 +108,10 @@ void SceneWalk::Walk(engine::GameObject& object, SceneFrame& frame, double secon
         const glm::vec4 tint = material ? material->color() : glm::vec4(1.0f);
         if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) {
             const glm::vec3 scale = object.transform().lossyScale();
+            // A picture of one unit would be a speck from where the camera stands: pictures stand three
+            // units tall for each unit of their scale.
             frame.sprites.push_back({sprite->sprite.empty() && material ? material->mainTexture() : sprite->sprite,
-                                     object.transform().position(), glm::vec2(scale.x, scale.y), sprite->color * tint});
+                                     object.transform().position(), glm::vec2(scale.x, scale.y) * 3.0f, sprite->color * tint});
             continue;
         }
         // The name a renderer resolves to is remembered per object and material, so the walk does not parse
