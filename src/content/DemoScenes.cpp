@@ -294,7 +294,8 @@ void BuildInfo(const Built& built) {
     Aurora(aurora, kGreenAurora, 2, 0.5f);
     switcher->effects = {clouds, rain, lightning, sand, snow, aurora};
     switcher->skyBlends = {0.0f, 0.45f, 0.55f, 0.2f, 0.3f, 1.0f};
-    switcher->button = ViewButton(E::kNextButton, built.camera, {0.0f, -1.85f, 4.0f}, 0.3f);
+    // Above the advert banner that runs along the bottom of the screen.
+    switcher->button = ViewButton(E::kNextButton, built.camera, {0.0f, -1.5f, 4.0f}, 0.3f);
     auto* icon = ViewButton(E::kLoadingIcon, built.camera, {0.95f, 1.95f, 4.0f}, 0.2f);
     icon->AddComponent<demo::LoadingSpinner>();
 }
