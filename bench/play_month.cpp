@@ -7,8 +7,10 @@
 // them, statement by statement, transaction by transaction.
 //
 //   build/bench/bench_play_month
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -132,6 +134,15 @@ void BM_MonthDirectWrites(benchmark::State& state) {
                           fs::copy_options::overwrite_existing);
         fs::remove(replay.path() + "/prefs.sqlite-wal");
         fs::remove(replay.path() + "/prefs.sqlite-shm");
+        // On the disk before the clock runs, as the game's own files are after its start: otherwise the
+        // first write of the month would also pay for flushing the copies.
+        for (const char* name : {"scores.sqlite", "prefs.sqlite", ""}) {
+            const int fd = ::open((replay.path() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
         sqlite3 *player = nullptr, *prefs = nullptr;
         sqlite3_open((replay.path() + "/scores.sqlite").c_str(), &player);
         sqlite3_open((replay.path() + "/prefs.sqlite").c_str(), &prefs);

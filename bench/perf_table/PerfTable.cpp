@@ -63,7 +63,9 @@ const Row kRows[] = {
      "the same SELECT by hand", 0},
     {"Profile write", false, "bench_store_records", "BM_WriteProfile_Store", "BM_WriteProfile_Direct",
      "the same UPDATE by hand", 0},
-    {"CPU per frame drawn in the window (software renderer)", true, "bench_window_process", "BM_WindowFrames",
+    {"Window's own CPU per frame (scene walk and HUD layout, without the GL driver)", false, "bench_window_frame",
+     "BM_WindowFrameCpu", "BM_EngineFrameOfTheFullScreen", "the engine's frame of the same screen", 0},
+    {"CPU per frame drawn in the window, driver included (software renderer)", true, "bench_window_process", "BM_WindowFrames",
      "BM_HeadlessFrames", "the same frame of logic headless", 0},
 };
 

@@ -212,7 +212,7 @@ demo::Precipitation* Hail(engine::GameObject* at, int count) {
     auto* hail = Fall(at, "hail", E::kHailstone, count, 20.0f, {1.0f, 0.0f, 0.0f});
     hail->alignToFall = false;
     hail->spin = 260.0f;
-    hail->minScale = 0.9f, hail->maxScale = 1.9f;
+    hail->minScale = 0.6f, hail->maxScale = 1.3f;
     return hail;
 }
 
@@ -280,7 +280,7 @@ void BuildInfo(const Built& built) {
     Clouds(clouds, false, 10, 1.6f);
     auto* rain = Effect("Rain", built.effects);
     Clouds(rain, true, 9, 1.0f);
-    Rain(rain, 420, 1.5f);
+    Rain(rain, 300, 1.5f);
     auto* lightning = Effect("Lightning", built.effects);
     Clouds(lightning, true, 9, 1.2f);
     Rain(lightning, 200, 0.5f);
@@ -289,12 +289,13 @@ void BuildInfo(const Built& built) {
     Whirl(sand, {0, 0, 14}, 1.0f);
     BlowingSand(sand, 260, 6.0f);
     auto* snow = Effect("Snow", built.effects);
-    Snow(snow, 420, 2.2f, 0.6f);
+    Snow(snow, 300, 2.2f, 0.6f);
     auto* aurora = Effect("NorthernLights", built.effects);
     Aurora(aurora, kGreenAurora, 2, 0.5f);
     switcher->effects = {clouds, rain, lightning, sand, snow, aurora};
     switcher->skyBlends = {0.0f, 0.45f, 0.55f, 0.2f, 0.3f, 1.0f};
-    switcher->button = ViewButton(E::kNextButton, built.camera, {0.0f, -1.85f, 4.0f}, 0.3f);
+    // Above the advert banner that runs along the bottom of the screen.
+    switcher->button = ViewButton(E::kNextButton, built.camera, {0.0f, -1.5f, 4.0f}, 0.3f);
     auto* icon = ViewButton(E::kLoadingIcon, built.camera, {0.95f, 1.95f, 4.0f}, 0.2f);
     icon->AddComponent<demo::LoadingSpinner>();
 }
@@ -332,7 +333,7 @@ void BuildDemo(int scene, const char* title) {
             night.ambient = {0.12f, 0.13f, 0.2f, 1.0f};
             auto b = BuildStage(title, night);
             Clouds(b.effects, true, 14, 2.2f);
-            Rain(b.effects, 520, 4.0f);
+            Rain(b.effects, 340, 4.0f);
             Lightning(b.effects, b, 0.6f, 2.5f, 0.9f);
             break;
         }
@@ -353,13 +354,13 @@ void BuildDemo(int scene, const char* title) {
         case 10: {
             auto b = BuildStage(title, kOvercast);
             Clouds(b.effects, true, 10, 1.8f);
-            Rain(b.effects, 450, 3.5f);
+            Rain(b.effects, 340, 3.5f);
             break;
         }
         case 11: {
             auto b = BuildStage(title, kStorm);
             Clouds(b.effects, true, 14, 1.5f);
-            Rain(b.effects, 750, 2.0f);
+            Rain(b.effects, 420, 2.0f);
             Lightning(b.effects, b, 4.0f, 9.0f, 0.7f);
             break;
         }
@@ -376,19 +377,19 @@ void BuildDemo(int scene, const char* title) {
             auto b = BuildStage(title, haze);
             Whirl(b.effects, {-4, 0, 18}, 1.2f);
             Whirl(b.effects, {5, 0, 26}, 0.8f);
-            BlowingSand(b.effects, 520, 9.0f);
+            BlowingSand(b.effects, 300, 9.0f);
             break;
         }
         case 14: {
             auto b = BuildStage(title, kWinterDay);
             Clouds(b.effects, false, 8, 0.6f);
-            Snow(b.effects, 450, 1.6f, 0.4f);
+            Snow(b.effects, 320, 1.6f, 0.4f);
             break;
         }
         case 15: {
             auto b = BuildStage(title, kWinterStorm);
             Clouds(b.effects, true, 12, 3.0f);
-            Snow(b.effects, 900, 4.5f, 7.0f)->flutter = 0.3f;
+            Snow(b.effects, 480, 4.5f, 7.0f)->flutter = 0.3f;
             break;
         }
         default: BuildInfo(BuildStage(title, kDay)); break;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/DebugLog.h"
+#include "store/BadDatabaseFile.h"
 #include "store/StartProduct.h"
 #include "store/RecordImpl.h"
 #include "store/Table.h"
@@ -49,8 +50,10 @@ DBProductInfo& DBProductInfo::GetProductInfo(int _productId) {
     if (DBProductInfo* info = Cached(_productId)) return *info;
     const int start = store::StartProduct::Id();
     if (DBProductInfo* info = Cached(start)) return *info;
-    throw std::out_of_range("product_info: no species " + std::to_string(_productId) + " and no start dragon " +
-                            std::to_string(start) + " of level 1 to 3 in the catalogue");
+    // A catalogue without its start dragon cannot start a game: fatal, as a damaged file is.
+    throw store::BadDatabaseFile(Products::Db().path(), "has no species " + std::to_string(_productId) +
+                                                            " and no start dragon " + std::to_string(start) +
+                                                            " of level 1 to 3 in product_info");
 }
 
 std::vector<DBProductInfo*> DBProductInfo::GetElementaLALLProducts(int _elementId, int _level) {

@@ -55,7 +55,7 @@ public:
     // of level 1 to 3 leaves it empty, and the next call reads again.
     static store::CatalogueCache<DBProductInfo>& GetAllProductInfo();
     // The cached record of the species; an id the cache lacks (no such row, or a species outside level 1
-    // to 3) gives the start dragon's. Throws std::out_of_range when the start dragon is not cached either.
+    // to 3) gives the start dragon's. Throws store::BadDatabaseFile when the start dragon is not cached either.
     static DBProductInfo& GetProductInfo(int _productId);
 
     // New lists of the cached records that match, in cache order. The lists are the caller's; the records

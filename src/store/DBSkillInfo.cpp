@@ -9,6 +9,8 @@
 
 #include "store/DBFighterInfo.h"
 #include "store/DBMyFighter.h"
+#include "store/BadDatabaseFile.h"
+#include "store/DatabaseFile.h"
 #include "store/Table.h"
 #include "store/skills.h"
 #include "store/TextPieces.h"
@@ -57,7 +59,8 @@ void DBSkillInfo::DeleteSkillFromDatabase(int _primaryKey) const { Skills::Delet
 std::vector<DBSkillInfo> DBSkillInfo::SkillsForProducts(int _productId) {
     const DBFighterInfo* kind = DBFighterInfo::GetFighterInfo(_productId);
     if (!kind)
-        throw std::runtime_error(fmt::format("fighter_info has no row for kind {} nor for the start dragon", _productId));
+        throw store::BadDatabaseFile(store::Connection(store::DatabaseFile::Catalogue).path(),
+                                     fmt::format("has no fighter_info row for kind {} nor for the start dragon", _productId));
     const std::string list = kind->skills.value_or(std::string());
     std::vector<DBSkillInfo> found;
     for (std::string_view piece : SplitKeepingEmpty(list, ','))

@@ -141,8 +141,7 @@ public:
     static std::vector<Row> SelectSpan(std::span<const Condition> where, std::optional<Order> order = std::nullopt,
                                        Database& db = Db()) {
         auto statement = db.Prepare(SelectSql(where, order));
-        int index = 1;
-        for (const Condition& c : where) statement->Bind(index++, c.value);
+        BindConditions(*statement, where);
         return ReadRows(*statement);
     }
 
@@ -290,13 +289,14 @@ public:
     static CatalogueCache<Record>& Cache() {
         CatalogueCache<Record>& list = CacheList();
         if (list.empty()) {
-            for (Row& row : SelectSpan(CacheWhere(), CacheOrder())) {
-                // The row is not needed afterwards: its texts move into the record instead of being copied.
-                Record& record = list.emplace_back();
-                for (const FieldType& f : fields) {
-                    if (f.isText()) record.*f.recordText = std::move(row.*f.rowText);
-                    else f.CopyToRecord(row, record);
-                }
+            // Read straight into the records: the cache keeps no rows.
+            auto statement = Db().Prepare(SelectSql(CacheWhere(), CacheOrder()));
+            BindConditions(*statement, CacheWhere());
+            try {
+                ReadEach<Record>(*statement, [&list]() -> Record& { return list.emplace_back(); });
+            } catch (...) {
+                list.clear();  // a cache is whole or empty
+                throw;
             }
         }
         return list;
@@ -360,6 +360,10 @@ private:
         }
         return out;
     }
+    static void BindConditions(Statement& statement, std::span<const Condition> where) {
+        int index = 1;
+        for (const Condition& c : where) statement.Bind(index++, c.value);
+    }
     static std::string SelectPrefix() { return "SELECT " + ColumnList() + " FROM " + std::string(name); }
     static std::string SelectSql(std::span<const Condition> where, std::optional<Order> order) {
         // Built once, as the insert and update texts are; reads by key run on every profile read.
@@ -418,6 +422,15 @@ private:
     }
     static std::vector<Row> ReadRows(Statement& statement) {
         std::vector<Row> rows;
+        ReadEach<Row>(statement, [&rows]() -> Row& { return rows.emplace_back(); });
+        return rows;
+    }
+
+    // Reads every row of the statement into the object `next()` hands out, a row or (for the caches, which
+    // keep no rows) a record directly. Columns are matched by name once, on the first row.
+    template <class Target, class Next>
+    static void ReadEach(Statement& statement, Next next) {
+        constexpr bool intoRow = std::same_as<Target, Row>;
         std::vector<int> fieldOfColumn;
         while (statement.Step()) {
             if (fieldOfColumn.empty()) {
@@ -428,7 +441,7 @@ private:
                         if (fields[k].column == columnName) fieldOfColumn[static_cast<std::size_t>(c)] = static_cast<int>(k);
                 }
             }
-            Row row{};
+            Target& target = next();
             const FieldType* bad = nullptr;
             const char* problem = nullptr;
             for (std::size_t c = 0; c < fieldOfColumn.size(); ++c) {
@@ -436,25 +449,26 @@ private:
                 const FieldType& f = fields[static_cast<std::size_t>(fieldOfColumn[c])];
                 const int column = static_cast<int>(c);
                 if (f.isText()) {
-                    row.*f.rowText = statement.ColumnText(column);
+                    if constexpr (intoRow) target.*f.rowText = statement.ColumnText(column);
+                    else target.*f.recordText = statement.ColumnText(column);
                     continue;
                 }
                 std::int64_t value = 0;
                 if (!statement.ReadInteger(column, value)) {
                     if (!bad) bad = &f, problem = "holds a value that is not an integer";
                 } else if (f.isWide()) {
-                    row.*f.rowWide = value;
+                    if constexpr (intoRow) target.*f.rowWide = value;
+                    else target.*f.recordWide = value;
                 } else if (!Fits32(value)) {
                     if (!bad) bad = &f, problem = "holds a number outside 32 bits";
                 } else {
-                    row.*f.rowInt = static_cast<int>(value);
+                    if constexpr (intoRow) target.*f.rowInt = static_cast<int>(value);
+                    else target.*f.recordInt = static_cast<int>(value);
                 }
             }
             // Named by its key, which is read whatever the bad column's place in the query.
-            if (bad) throw BadColumnValue(std::string(name), std::string(bad->column), fields[0].IntOf(row), problem);
-            rows.push_back(std::move(row));
+            if (bad) throw BadColumnValue(std::string(name), std::string(bad->column), fields[0].IntOf(target), problem);
         }
-        return rows;
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "startup/AppDelegate.h"
+#include "store/BadDatabaseFile.h"
 #include "store/DBProductInfo.h"
 #include "store/DatabaseFile.h"
 #include "store/DatabaseManager.h"
@@ -136,20 +137,20 @@ TEST_F(ProductInfoTest, FallbackFollowsTheStartUpSingletonsStartDragon) {
 
 TEST_F(ProductInfoTest, CatalogueWithoutTheStartDragonRefusesTheFallbackButServesOtherKinds) {
     Change("DELETE FROM product_info WHERE productid = 2358");
-    EXPECT_THROW(DBProductInfo::GetProductInfo(2358), std::out_of_range);
-    EXPECT_THROW(DBProductInfo::GetProductInfo(99999), std::out_of_range);
+    EXPECT_THROW(DBProductInfo::GetProductInfo(2358), store::BadDatabaseFile);
+    EXPECT_THROW(DBProductInfo::GetProductInfo(99999), store::BadDatabaseFile);
     EXPECT_EQ(DBProductInfo::GetProductInfo(2361).productid, 2361);
 
     // Shown at another level the start dragon is hidden just the same.
     Change("INSERT INTO product_info (productid, level) VALUES (2358, 4)");
-    EXPECT_THROW(DBProductInfo::GetProductInfo(99999), std::out_of_range);
+    EXPECT_THROW(DBProductInfo::GetProductInfo(99999), store::BadDatabaseFile);
 }
 
 TEST_F(ProductInfoTest, ACatalogueWithNothingToShowIsReadAgainOnTheNextCall) {
     Change("UPDATE product_info SET level = 0");
     store::CatalogueCache<DBProductInfo>* first = &DBProductInfo::GetAllProductInfo();
     EXPECT_TRUE(first->empty());
-    EXPECT_THROW(DBProductInfo::GetProductInfo(2358), std::out_of_range);
+    EXPECT_THROW(DBProductInfo::GetProductInfo(2358), store::BadDatabaseFile);
 
     Change("UPDATE product_info SET level = 3 WHERE productid = 2361");
     Change("UPDATE product_info SET level = 1 WHERE productid = 2364");

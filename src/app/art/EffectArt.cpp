@@ -65,7 +65,7 @@ ArtMesh EffectArt::Build(const std::string& name) {
     if (piece == "cloud_puff") {
         CloudPuff(s, Dice{HashOf(name)}, {1.0f, 1.0f, 1.0f}, {0.78f, 0.82f, 0.9f}, false);
     } else if (piece == "storm_cloud") {
-        CloudPuff(s, Dice{HashOf(name)}, {0.55f, 0.58f, 0.65f}, {0.28f, 0.3f, 0.36f}, true);
+        CloudPuff(s, Dice{HashOf(name)}, {0.66f, 0.69f, 0.76f}, {0.4f, 0.42f, 0.49f}, true);
     } else if (piece == "rain_streak") {
         // Thin and long along the fall, pale blue, brightest at its head.
         s.Box(Place({0, -0.3f, 0}, {0.05f, 0.6f, 0.05f}), {0.62f, 0.74f, 0.95f});
@@ -76,8 +76,10 @@ ArtMesh EffectArt::Build(const std::string& name) {
             s.Box(Place({0, 0, 0}, {0.3f, 0.05f, 0.05f}, {0, 0, 60.0f * static_cast<float>(arm)}), {0.95f, 0.97f, 1.0f});
         s.Sphere(Place({0, 0, 0}, vec3(0.06f)), {1.0f, 1.0f, 1.0f}, 5, 3);
     } else if (piece == "hailstone") {
-        s.Sphere(Place({0, 0, 0}, vec3(0.11f)), {0.86f, 0.92f, 0.98f}, 6, 4);
-        s.Sphere(Place({0.04f, 0.03f, -0.04f}, vec3(0.06f)), {1.0f, 1.0f, 1.0f}, 5, 3);
+        // Ice catches what light a storm has: it stays pale however dark the clouds above it are.
+        s.SetSurface(kGlow);
+        s.Sphere(Place({0, 0, 0}, vec3(0.1f)), {0.78f, 0.85f, 0.94f}, 6, 4);
+        s.Sphere(Place({0.04f, 0.03f, -0.04f}, vec3(0.055f)), {0.95f, 0.97f, 1.0f}, 5, 3);
     } else if (piece == "sand_grain") {
         s.Box(Place({0, 0, 0}, vec3(0.16f, 0.1f, 0.12f), {20, 35, 10}), {0.86f, 0.7f, 0.45f});
     } else if (piece == "funnel_grain") {

@@ -19,7 +19,7 @@ namespace content::demo {
 class Funnel : public engine::Component {
 public:
     std::string asset = assets::effect::kFunnelGrain;
-    int count = 320;
+    int count = 240;
     float height = 13.0f;
     float footRadius = 0.5f, topRadius = 5.0f;
     float spin = 2.6f;        // radians a second the grains turn round the axis; faster at the foot
