@@ -264,16 +264,18 @@ SceneDressing BuildSceneDressing() {
 
     // The camera looks at the dragons from the front (they face +z; the main one stands at the front, the
     // others 10 to each side and behind) and a little above. The screen's glides go tens of units out from
-    // the first point, so the player may zoom that far too.
+    // the first point, so the player may zoom that far too; a narrow view keeps the dragons large from
+    // there. It aims at the ground below the main dragon, which puts the dragon in the upper half of a
+    // portrait screen, clear of the question panel and the feed button.
     auto* target = engine::GameObject::Create(kCameraTargetName);
-    target->transform().SetPosition({0.0f, 2.5f, 2.0f});
+    target->transform().SetPosition({0.0f, -1.5f, 7.0f});
     auto* cameraObject = engine::GameObject::Create(kMainCameraName);
     cameraObject->tag = "MainCamera";
     const glm::vec3 cameraStart{0.0f, 9.0f, 30.0f};
     cameraObject->transform().SetPosition(cameraStart);
     const glm::vec3 look = glm::normalize(target->transform().position() - cameraStart);
     cameraObject->transform().SetRotation(glm::quatLookAtLH(look, glm::vec3(0, 1, 0)));
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 50.0f;
+    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 30.0f;
     auto* orbit = cameraObject->AddComponent<CameraPinchZoom>();
     orbit->player = models;
     orbit->target = target;

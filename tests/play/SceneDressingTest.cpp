@@ -55,7 +55,9 @@ TEST_F(DressingTest, CameraStartsFromWhereTheSceneSetItAroundItsTarget) {
     EXPECT_FALSE(cam->autoCamEnabled);
     // Looking back along -z at the dragons' faces, slightly down: half a turn of yaw, the pitch of the view.
     EXPECT_NEAR(cam->xDeg, 180.0f, 1e-2);
-    EXPECT_NEAR(cam->yDeg, glm::degrees(std::atan2(6.5f, 28.0f)), 1e-2);
+    const glm::vec3 toCamera = start - cam->target->transform().position();
+    EXPECT_NEAR(cam->yDeg, glm::degrees(std::atan2(toCamera.y, toCamera.z)), 1e-2);
+    EXPECT_GT(cam->yDeg, 0.0f);
 }
 
 TEST_F(DressingTest, SpreadingTwoFingersBringsTheCameraCloser) {
