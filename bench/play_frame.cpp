@@ -9,17 +9,14 @@
 //                       a year, its fighter row) in a transaction of its own, then the care values.
 //
 //   build/bench/bench_play_frame
-#include <stdlib.h>
-
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "app/AdvertState.h"
 #include "content/MainScene.h"
 #include "content/ParentingPanel.h"
@@ -37,24 +34,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hy-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench_game::Folder;
+using bench_game::kFrame;
 
 void Run(double seconds) {
     const double until = engine::Time::time + seconds - 1e-9;
