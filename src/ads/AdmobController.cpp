@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdapterSupport.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,34 +16,14 @@ AdmobController* AdmobController::Instance = nullptr;
 namespace {
 engine::ResetHook resetAdmob([] { AdmobController::Instance = nullptr; });
 
-template <typename Callback>
-Callback Take(Callback& stored) {
-    Callback callback = std::move(stored);
-    stored = nullptr;
-    return callback;
-}
-
-// A report from the SDK's thread runs on the main thread, with the adapter registered then.
-void OnMain(std::function<void(AdmobController&)> handler) {
-    sdk::StandInWorker::PostToMain([handler = std::move(handler)] {
-        if (AdmobController* self = AdmobController::Instance) handler(*self);
-    });
-}
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+using ad_adapter::Take;
+using ad_adapter::TrueFalse;
+constexpr auto OnMain = ad_adapter::OnMain<AdmobController>;
 }  // namespace
 
-void AdmobController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void AdmobController::Awake() { ad_adapter::Register(this); }
 
-void AdmobController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AdmobController::OnDestroy() { ad_adapter::Unregister(this); }
 
 void AdmobController::Init(AdInitCallback initCallback) {
     sdk::AdMobSdk::Initialize([initCallback](const sdk::AdMobSdk::InitializationStatus& status) {

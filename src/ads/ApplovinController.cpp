@@ -1,5 +1,6 @@
 #include "ads/ApplovinController.h"
 
+#include "ads/AdapterSupport.h"
 #include "ads/AdPlacement.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,17 +22,9 @@ void CallOnce(Callback& stored, Args... args) {
 }
 }  // namespace
 
-void ApplovinController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void ApplovinController::Awake() { ad_adapter::Register(this); }
 
-void ApplovinController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void ApplovinController::OnDestroy() { ad_adapter::Unregister(this); }
 
 // The SDK's reports go to whichever adapter is registered when they arrive.
 void ApplovinController::Init(AdInitCallback initCallback) {

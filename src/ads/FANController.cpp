@@ -1,5 +1,6 @@
 #include "ads/FANController.h"
 
+#include "ads/AdapterSupport.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,33 +12,14 @@ FANController* FANController::Instance = nullptr;
 namespace {
 engine::ResetHook resetFan([] { FANController::Instance = nullptr; });
 
-template <typename Callback>
-Callback Take(Callback& stored) {
-    Callback callback = std::move(stored);
-    stored = nullptr;
-    return callback;
-}
-
-void OnMain(std::function<void(FANController&)> handler) {
-    sdk::StandInWorker::PostToMain([handler = std::move(handler)] {
-        if (FANController* self = FANController::Instance) handler(*self);
-    });
-}
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+using ad_adapter::Take;
+using ad_adapter::TrueFalse;
+constexpr auto OnMain = ad_adapter::OnMain<FANController>;
 }  // namespace
 
-void FANController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void FANController::Awake() { ad_adapter::Register(this); }
 
-void FANController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void FANController::OnDestroy() { ad_adapter::Unregister(this); }
 
 void FANController::InitRewardedAd() { Log::L("AdsMediation FANController->InitRewardedAd"); }
 void FANController::InitInterstitialAd() { Log::L("AdsMediation FANController->InitInterstitialAd"); }
