@@ -68,6 +68,13 @@ bool GrownScreen(const Folder& folder) {
     return Screen()->GetAnimObject(3) != nullptr;
 }
 
+// The grown screen for a benchmark, or the benchmark skipped with the reason.
+bool GrownScreenOrSkip(benchmark::State& state, const Folder& folder) {
+    if (GrownScreen(folder)) return true;
+    state.SkipWithError("the parenting screen did not come up with four grown dragons");
+    return false;
+}
+
 // Everything the full screen has moving at once, kept moving for as long as the benchmark runs.
 void Busy() {
     FruitSpawn* thrower =
@@ -92,10 +99,7 @@ void Busy() {
 
 void BM_FullScreenFrame(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     Busy();
     for (auto _ : state) engine::Engine::Instance().Tick(kFrame);
     state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
@@ -114,10 +118,7 @@ void SwitchOff(engine::GameObject& object) {
 
 void BM_EmptyFrame(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     Busy();
     for (engine::GameObject* root : engine::Engine::Instance().Roots()) SwitchOff(*root);
     engine::Tweens::Clear();
@@ -130,10 +131,7 @@ BENCHMARK(BM_EmptyFrame);
 
 void BM_Month(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     for (auto _ : state) {
         state.PauseTiming();
         // Keep the dragons within the years that have questions, and the screen at the question.
@@ -161,10 +159,7 @@ BENCHMARK(BM_Month)->Unit(benchmark::kMicrosecond);
 
 void BM_MonthDirect(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     std::vector<int> dragons, fighters;
     for (int s = 0; s < 4; ++s) {
         dragons.push_back(Screen()->selectedProductData[static_cast<std::size_t>(s)]->myProduct->my_productid);
