@@ -35,6 +35,12 @@ Callback Take(Callback& stored) {
     return callback;
 }
 
+// Calls a stored callback once: it is gone before it runs, so whatever it stores anew stays.
+template <typename Callback, typename... Args>
+void CallOnce(Callback& stored, Args... args) {
+    if (Callback callback = Take(stored)) callback(args...);
+}
+
 // A report from the SDK's thread runs on the main thread, with the adapter registered then.
 template <typename Adapter>
 void OnMain(std::function<void(Adapter&)> handler) {

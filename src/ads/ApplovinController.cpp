@@ -12,14 +12,7 @@ ApplovinController* ApplovinController::Instance = nullptr;
 namespace {
 engine::ResetHook resetApplovin([] { ApplovinController::Instance = nullptr; });
 
-// Calls a stored callback once: it is gone before it runs, so whatever it stores anew stays.
-template <typename Callback, typename... Args>
-void CallOnce(Callback& stored, Args... args) {
-    if (!stored) return;
-    Callback callback = std::move(stored);
-    stored = nullptr;
-    callback(args...);
-}
+using ad_adapter::CallOnce;
 }  // namespace
 
 void ApplovinController::Awake() { ad_adapter::Register(this); }
