@@ -9,17 +9,14 @@
 //                       a year, its fighter row) in a transaction of its own, then the care values.
 //
 //   build/bench/bench_play_frame
-#include <stdlib.h>
-
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "app/AdvertState.h"
 #include "content/MainScene.h"
 #include "content/ParentingPanel.h"
@@ -37,24 +34,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hy-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench_game::Folder;
+using bench_game::kFrame;
 
 void Run(double seconds) {
     const double until = engine::Time::time + seconds - 1e-9;
@@ -87,6 +68,13 @@ bool GrownScreen(const Folder& folder) {
     return Screen()->GetAnimObject(3) != nullptr;
 }
 
+// The grown screen for a benchmark, or the benchmark skipped with the reason.
+bool GrownScreenOrSkip(benchmark::State& state, const Folder& folder) {
+    if (GrownScreen(folder)) return true;
+    state.SkipWithError("the parenting screen did not come up with four grown dragons");
+    return false;
+}
+
 // Everything the full screen has moving at once, kept moving for as long as the benchmark runs.
 void Busy() {
     FruitSpawn* thrower =
@@ -111,10 +99,7 @@ void Busy() {
 
 void BM_FullScreenFrame(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     Busy();
     for (auto _ : state) engine::Engine::Instance().Tick(kFrame);
     state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
@@ -133,10 +118,7 @@ void SwitchOff(engine::GameObject& object) {
 
 void BM_EmptyFrame(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     Busy();
     for (engine::GameObject* root : engine::Engine::Instance().Roots()) SwitchOff(*root);
     engine::Tweens::Clear();
@@ -149,10 +131,7 @@ BENCHMARK(BM_EmptyFrame);
 
 void BM_Month(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     for (auto _ : state) {
         state.PauseTiming();
         // Keep the dragons within the years that have questions, and the screen at the question.
@@ -180,10 +159,7 @@ BENCHMARK(BM_Month)->Unit(benchmark::kMicrosecond);
 
 void BM_MonthDirect(benchmark::State& state) {
     Folder folder;
-    if (!GrownScreen(folder)) {
-        state.SkipWithError("the parenting screen did not come up with four grown dragons");
-        return;
-    }
+    if (!GrownScreenOrSkip(state, folder)) return;
     std::vector<int> dragons, fighters;
     for (int s = 0; s < 4; ++s) {
         dragons.push_back(Screen()->selectedProductData[static_cast<std::size_t>(s)]->myProduct->my_productid);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdapterSupport.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,34 +16,14 @@ AdmobController* AdmobController::Instance = nullptr;
 namespace {
 engine::ResetHook resetAdmob([] { AdmobController::Instance = nullptr; });
 
-template <typename Callback>
-Callback Take(Callback& stored) {
-    Callback callback = std::move(stored);
-    stored = nullptr;
-    return callback;
-}
-
-// A report from the SDK's thread runs on the main thread, with the adapter registered then.
-void OnMain(std::function<void(AdmobController&)> handler) {
-    sdk::StandInWorker::PostToMain([handler = std::move(handler)] {
-        if (AdmobController* self = AdmobController::Instance) handler(*self);
-    });
-}
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+using ad_adapter::Take;
+using ad_adapter::TrueFalse;
+constexpr auto OnMain = ad_adapter::OnMain<AdmobController>;
 }  // namespace
 
-void AdmobController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void AdmobController::Awake() { ad_adapter::Register(this); }
 
-void AdmobController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AdmobController::OnDestroy() { ad_adapter::Unregister(this); }
 
 void AdmobController::Init(AdInitCallback initCallback) {
     sdk::AdMobSdk::Initialize([initCallback](const sdk::AdMobSdk::InitializationStatus& status) {
@@ -179,18 +160,12 @@ void AdmobController::ShowIterstitialAd(InterstitialCloseCallback closeCallback)
     if (IsInterstitialAdAvailable()) interstitialAd->Show();
 }
 
-void AdmobController::RunPostUpdate(InterstitialCloseCallback callback) { StartSequence(PostUpdate(std::move(callback))); }
+void AdmobController::RunPostUpdate(InterstitialCloseCallback callback) {
+    StartSequence(ad_adapter::AfterOneFrame(std::move(callback)));
+}
 
 void AdmobController::RunPostUpdate(RewardedCloseCallback callback, bool param) {
-    StartSequence(PostUpdate(std::move(callback), param));
-}
-
-engine::Sequence AdmobController::PostUpdate(InterstitialCloseCallback callback) {
-    co_await engine::NextFrame();
-    if (callback) callback();
-}
-
-engine::Sequence AdmobController::PostUpdate(RewardedCloseCallback callback, bool param) {
-    co_await engine::NextFrame();
-    if (callback) callback(param);
+    StartSequence(ad_adapter::AfterOneFrame([callback = std::move(callback), param] {
+        if (callback) callback(param);
+    }));
 }

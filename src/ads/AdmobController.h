@@ -46,8 +46,6 @@ public:
     sdk::AdMobSdk::AdRequest BuildAdRequest() const { return {}; }
 
 private:
-    engine::Sequence PostUpdate(InterstitialCloseCallback callback);
-    engine::Sequence PostUpdate(RewardedCloseCallback callback, bool param);
     void HandleRewardedClose(bool failedToShow);
 
     bool rwShowFailed = false;

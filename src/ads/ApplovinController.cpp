@@ -1,5 +1,6 @@
 #include "ads/ApplovinController.h"
 
+#include "ads/AdapterSupport.h"
 #include "ads/AdPlacement.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,27 +12,12 @@ ApplovinController* ApplovinController::Instance = nullptr;
 namespace {
 engine::ResetHook resetApplovin([] { ApplovinController::Instance = nullptr; });
 
-// Calls a stored callback once: it is gone before it runs, so whatever it stores anew stays.
-template <typename Callback, typename... Args>
-void CallOnce(Callback& stored, Args... args) {
-    if (!stored) return;
-    Callback callback = std::move(stored);
-    stored = nullptr;
-    callback(args...);
-}
+using ad_adapter::CallOnce;
 }  // namespace
 
-void ApplovinController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void ApplovinController::Awake() { ad_adapter::Register(this); }
 
-void ApplovinController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void ApplovinController::OnDestroy() { ad_adapter::Unregister(this); }
 
 // The SDK's reports go to whichever adapter is registered when they arrive.
 void ApplovinController::Init(AdInitCallback initCallback) {

@@ -1,5 +1,6 @@
 #include "ads/FANController.h"
 
+#include "ads/AdapterSupport.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,33 +12,14 @@ FANController* FANController::Instance = nullptr;
 namespace {
 engine::ResetHook resetFan([] { FANController::Instance = nullptr; });
 
-template <typename Callback>
-Callback Take(Callback& stored) {
-    Callback callback = std::move(stored);
-    stored = nullptr;
-    return callback;
-}
-
-void OnMain(std::function<void(FANController&)> handler) {
-    sdk::StandInWorker::PostToMain([handler = std::move(handler)] {
-        if (FANController* self = FANController::Instance) handler(*self);
-    });
-}
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+using ad_adapter::Take;
+using ad_adapter::TrueFalse;
+constexpr auto OnMain = ad_adapter::OnMain<FANController>;
 }  // namespace
 
-void FANController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void FANController::Awake() { ad_adapter::Register(this); }
 
-void FANController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void FANController::OnDestroy() { ad_adapter::Unregister(this); }
 
 void FANController::InitRewardedAd() { Log::L("AdsMediation FANController->InitRewardedAd"); }
 void FANController::InitInterstitialAd() { Log::L("AdsMediation FANController->InitInterstitialAd"); }
@@ -153,18 +135,12 @@ void FANController::ShowIterstitialAd(InterstitialCloseCallback closeCallback) {
     if (IsInterstitialAdAvailable()) interstitialAd->Show();
 }
 
-void FANController::RunPostUpdate(InterstitialCloseCallback callback) { StartSequence(PostUpdate(std::move(callback))); }
+void FANController::RunPostUpdate(InterstitialCloseCallback callback) {
+    StartSequence(ad_adapter::AfterOneFrame(std::move(callback)));
+}
 
 void FANController::RunPostUpdate(RewardedCloseCallback callback, bool param) {
-    StartSequence(PostUpdate(std::move(callback), param));
-}
-
-engine::Sequence FANController::PostUpdate(InterstitialCloseCallback callback) {
-    co_await engine::NextFrame();
-    if (callback) callback();
-}
-
-engine::Sequence FANController::PostUpdate(RewardedCloseCallback callback, bool param) {
-    co_await engine::NextFrame();
-    if (callback) callback(param);
+    StartSequence(ad_adapter::AfterOneFrame([callback = std::move(callback), param] {
+        if (callback) callback(param);
+    }));
 }

@@ -1,7 +1,6 @@
 #include "ads/IrnSrcController.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "ads/AdapterSupport.h"
 #include "engine/ProcessState.h"
 
 IrnSrcController* IrnSrcController::Instance = nullptr;
@@ -10,14 +9,6 @@ namespace {
 engine::ResetHook resetIrnSrc([] { IrnSrcController::Instance = nullptr; });
 }  // namespace
 
-void IrnSrcController::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void IrnSrcController::Awake() { ad_adapter::Register(this); }
 
-void IrnSrcController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void IrnSrcController::OnDestroy() { ad_adapter::Unregister(this); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdapterSupport.h"
 #include "ads/AdPlacement.h"
 #include "ads/AdmobController.h"
 #include "ads/ApplovinController.h"
@@ -45,17 +46,11 @@ const std::string& VideoSource() { return Networking::getInstance().video_ad_sou
 }  // namespace
 
 void VideoAdsManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
     // Our scene never changes, so surviving scene changes asks for nothing more than registering.
-    Instance = this;
+    ad_adapter::Register(this);
 }
 
-void VideoAdsManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void VideoAdsManager::OnDestroy() { ad_adapter::Unregister(this); }
 
 std::vector<int> VideoAdsManager::SearchOrder() { return searchOrder(); }
 

@@ -57,16 +57,8 @@ std::string StageLetter(int stage) {
 }
 
 std::string EnvironmentName(EnvironmentId environment) {
-    switch (environment) {
-        case EnvironmentId::NullEnvironment: return "NullEnvironment";
-        case EnvironmentId::Normal: return "Normal";
-        case EnvironmentId::Winter: return "Winter";
-        case EnvironmentId::Valentine: return "Valentine";
-        case EnvironmentId::Easter: return "Easter";
-        case EnvironmentId::Cinco: return "Cinco";
-        case EnvironmentId::Halloween: return "Halloween";
-    }
-    return "Normal";
+    const char* name = EnvironmentIdName(environment);
+    return name ? name : "Normal";
 }
 
 std::string ModelName(int kind, int stage, EnvironmentId environment) {

@@ -8,6 +8,7 @@
 #include "content/AssetNames.h"
 #include "content/DemoAssetNames.h"
 #include "content/MainScene.h"
+#include "content/NamedMaterial.h"
 #include "content/demo/AuroraRibbons.h"
 #include "content/demo/CloudDrift.h"
 #include "content/demo/EffectPieces.h"
@@ -66,14 +67,6 @@ constexpr std::array<DemoEntry, 16> kDemos{{
     {"16menu_info", "info"},
 }};
 
-std::shared_ptr<engine::Material> Named(const std::string& name) {
-    if (auto registered = engine::Resources::Load<engine::Material>(name)) return registered;
-    auto material = std::make_shared<engine::Material>(name);
-    material->setMainTexture(name);
-    engine::Resources::Register<engine::Material>(name, material);
-    return material;
-}
-
 engine::GameObject* DemoCamera(const glm::vec3& at, const glm::vec3& lookAt) {
     auto* camera = engine::GameObject::Create(kMainCameraName);
     camera->tag = "MainCamera";
@@ -103,7 +96,8 @@ void BuildMenu() {
         item->transform().SetPosition({column * 6.0f - 3.0f, 3.5f - row, 0.0f});
         // Each entry has a material of its own, so only the one under the pointer turns red.
         auto* renderer = item->AddComponent<engine::Renderer>();
-        renderer->setMaterial(std::make_shared<engine::Material>(*Named(A::UiPicture(std::string("menu_") + kDemos[i].title))));
+        renderer->setMaterial(
+            std::make_shared<engine::Material>(*NamedMaterial(A::UiPicture(std::string("menu_") + kDemos[i].title))));
         item->AddComponent<engine::Text>()->text = kDemos[i].title;
         item->AddComponent<MenuItem>();
     }
@@ -156,7 +150,7 @@ Built BuildStage(const char* title, const Stage& stage) {
     auto* ground = engine::GameObject::Create("ground", environment);
     auto* renderer = ground->AddComponent<engine::SkinnedMeshRenderer>();
     renderer->mesh = A::EnvironmentPart(stage.ground, "ground");
-    renderer->setSharedMaterial(Named(renderer->mesh));
+    renderer->setSharedMaterial(NamedMaterial(renderer->mesh));
 
     auto* heading = Title(title);
     heading->AddComponent<MenuKeyHandler>();
@@ -403,7 +397,7 @@ engine::GameObject* Sign(const std::string& board, const glm::vec3& at) {
         auto* letter = engine::GameObject::Create(std::string(1, board[i]), sign);
         letter->transform().localPosition = {static_cast<float>(i) * 0.8f, 0.0f, 0.0f};
         auto* renderer = letter->AddComponent<engine::Renderer>();
-        renderer->setSharedMaterial(Named(A::SignLetter(board, static_cast<int>(i) + 1)));
+        renderer->setSharedMaterial(NamedMaterial(A::SignLetter(board, static_cast<int>(i) + 1)));
         renderer->material()->setColor({0.3f, 0.3f, 0.3f, 1.0f});
     }
     return sign;
@@ -437,15 +431,15 @@ void BuildShowcase() {
         const std::string mesh = A::EnvironmentPart(id, "ground");
         auto* renderer = ground->AddComponent<engine::SkinnedMeshRenderer>();
         renderer->mesh = mesh;
-        renderer->setSharedMaterial(Named(mesh));
+        renderer->setSharedMaterial(NamedMaterial(mesh));
         manager->environments.emplace_back(environment);
     }
     manager->normalCharecters = Dressed(*templates, EnvironmentId::Normal);
     manager->winterCharecters = Dressed(*templates, EnvironmentId::Winter);
     manager->summerCharecters = Dressed(*templates, EnvironmentId::Cinco);
     manager->directionalLight = sun;
-    manager->skyboxMatday = Named(A::kSkyDay);
-    manager->skyboxMatNight = Named(A::kSkyNight);
+    manager->skyboxMatday = NamedMaterial(A::kSkyDay);
+    manager->skyboxMatNight = NamedMaterial(A::kSkyNight);
     const glm::vec3 points[] = {{0, 4, -12}, {10, 5, -4}, {-10, 5, -4}, {0, 7, 10}};
     for (std::size_t i = 0; i < std::size(points); ++i) {
         auto* point = engine::GameObject::Create("Camera Point " + std::to_string(i));

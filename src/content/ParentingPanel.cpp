@@ -4,6 +4,7 @@
 
 #include "content/AssetNames.h"
 #include "content/MainScene.h"
+#include "content/NamedMaterial.h"
 #include "engine/Animator.h"
 #include "engine/AudioClip.h"
 #include "engine/Button.h"
@@ -47,14 +48,6 @@ engine::Button* PressArea(const char* name, GameObject* parent, const std::strin
     GameObject* object = Child(name, parent);
     object->AddComponent<engine::Image>()->sprite = sprite;
     return object->AddComponent<engine::Button>();
-}
-
-std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
-    if (auto registered = engine::Resources::Load<engine::Material>(name)) return registered;
-    auto material = std::make_shared<engine::Material>(name);
-    material->setMainTexture(name);
-    engine::Resources::Register<engine::Material>(name, material);
-    return material;
 }
 
 engine::Template TutorialHand() {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/AssetNames.h"
+#include "content/NamedMaterial.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -44,14 +45,6 @@ engine::SkinnedMeshRenderer* AddMesh(engine::GameObject& object, const std::stri
     renderer->mesh = mesh;
     renderer->setSharedMaterial(std::move(material));
     return renderer;
-}
-
-std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
-    if (auto registered = engine::Resources::Load<engine::Material>(name)) return registered;
-    auto material = std::make_shared<engine::Material>(name);
-    material->setMainTexture(name);
-    engine::Resources::Register<engine::Material>(name, material);
-    return material;
 }
 
 engine::Template GrownModel(int kind, int stage, EnvironmentId environment) {

@@ -24,15 +24,7 @@ float Lerp(float a, float b, float t) {
 EnvironmentManager* EnvironmentManager::SharedManager() { return sharedInstance.get(); }
 
 std::string EnvironmentManager::EnvironmentName(EnvironmentId id) {
-    switch (id) {
-        case EnvironmentId::NullEnvironment: return "NullEnvironment";
-        case EnvironmentId::Normal: return "Normal";
-        case EnvironmentId::Winter: return "Winter";
-        case EnvironmentId::Valentine: return "Valentine";
-        case EnvironmentId::Easter: return "Easter";
-        case EnvironmentId::Cinco: return "Cinco";
-        case EnvironmentId::Halloween: return "Halloween";
-    }
+    if (const char* name = EnvironmentIdName(id)) return name;
     return "Environment " + std::to_string(static_cast<int>(id));
 }
 

@@ -16,25 +16,28 @@ engine::ResetHook resetAdMob([] { AdMobSdk::Reset(); }, engine::ResetPhase::Serv
 constexpr const char* kNoFill = "No fill.";
 constexpr const char* kCannotShow = "The ad could not be shown.";
 
-}  // namespace
-
-struct AdMobSdk::RewardedAd::Impl {
-    std::shared_ptr<AdNetworkStandIn::Slot> slot = std::make_shared<AdNetworkStandIn::Slot>();
-};
-struct AdMobSdk::InterstitialAd::Impl {
+// What both ad objects hold: the SDK's slot.
+struct AdObject {
     std::shared_ptr<AdNetworkStandIn::Slot> slot = std::make_shared<AdNetworkStandIn::Slot>();
 };
 
-AdMobSdk::RewardedAd::RewardedAd(std::string adUnitId)
-    : adUnitId_(std::move(adUnitId)), impl_(std::make_shared<Impl>()) {}
-
-void AdMobSdk::RewardedAd::LoadAd(const AdRequest&) {
-    // The handlers as they stand now travel with the load: the object may be gone when the answer comes.
-    Network().Load(impl_->slot, [loaded = OnAdLoaded, failed = OnAdFailedToLoad](bool filled) {
+// The handlers as they stand now travel with the load: the object may be gone when the answer comes.
+void Load(const AdObject& ad, std::function<void()> loaded, std::function<void(const std::string&)> failed) {
+    Network().Load(ad.slot, [loaded = std::move(loaded), failed = std::move(failed)](bool filled) {
         if (filled && loaded) loaded();
         if (!filled && failed) failed(kNoFill);
     });
 }
+
+}  // namespace
+
+struct AdMobSdk::RewardedAd::Impl : AdObject {};
+struct AdMobSdk::InterstitialAd::Impl : AdObject {};
+
+AdMobSdk::RewardedAd::RewardedAd(std::string adUnitId)
+    : adUnitId_(std::move(adUnitId)), impl_(std::make_shared<Impl>()) {}
+
+void AdMobSdk::RewardedAd::LoadAd(const AdRequest&) { Load(*impl_, OnAdLoaded, OnAdFailedToLoad); }
 
 bool AdMobSdk::RewardedAd::IsLoaded() const { return Network().IsLoaded(impl_->slot); }
 
@@ -49,12 +52,7 @@ void AdMobSdk::RewardedAd::Show() {
 AdMobSdk::InterstitialAd::InterstitialAd(std::string adUnitId)
     : adUnitId_(std::move(adUnitId)), impl_(std::make_shared<Impl>()) {}
 
-void AdMobSdk::InterstitialAd::LoadAd(const AdRequest&) {
-    Network().Load(impl_->slot, [loaded = OnAdLoaded, failed = OnAdFailedToLoad](bool filled) {
-        if (filled && loaded) loaded();
-        if (!filled && failed) failed(kNoFill);
-    });
-}
+void AdMobSdk::InterstitialAd::LoadAd(const AdRequest&) { Load(*impl_, OnAdLoaded, OnAdFailedToLoad); }
 
 bool AdMobSdk::InterstitialAd::IsLoaded() const { return Network().IsLoaded(impl_->slot); }
 

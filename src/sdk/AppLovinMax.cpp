@@ -63,6 +63,29 @@ void Deliver(Pick pick, Args... args) {
     });
 }
 
+// Both ad kinds load alike: a filled slot reports `loaded`, an empty one `loadFailed` with no fill.
+template <typename Reports>
+void LoadKind(std::map<std::string, std::shared_ptr<Slot>>& slots, Reports MaxState::*kind,
+              const std::string& adUnitId) {
+    Network().Load(SlotOf(slots, adUnitId), [kind, adUnitId](bool filled) {
+        if (filled)
+            Deliver([kind] { return (S().*kind).loaded; }, adUnitId);
+        else
+            Deliver([kind] { return (S().*kind).loadFailed; }, adUnitId, AppLovinMax::kErrorNoFill);
+    });
+}
+
+// What showing either kind reports: a failure to display, and the ad gone from the screen.
+template <typename Reports>
+AdNetworkStandIn::ShowReports ReportsOfShowing(Reports MaxState::*kind, const std::string& adUnitId) {
+    AdNetworkStandIn::ShowReports reports;
+    reports.failedToDisplay = [kind, adUnitId] {
+        Deliver([kind] { return (S().*kind).displayFailed; }, adUnitId, AppLovinMax::kErrorDisplayFailed);
+    };
+    reports.hidden = [kind, adUnitId] { Deliver([kind] { return (S().*kind).hidden; }, adUnitId); };
+    return reports;
+}
+
 void RefreshBanner(const std::string& adUnitId) {
     std::lock_guard lock(S().mutex);
     auto it = S().banners.find(adUnitId);
@@ -107,12 +130,7 @@ void AppLovinMax::SubscribeInterstitialReports(InterstitialReports reports) {
 }
 
 void AppLovinMax::LoadRewardedAd(const std::string& adUnitId) {
-    Network().Load(SlotOf(S().rewardedSlots, adUnitId), [adUnitId](bool filled) {
-        if (filled)
-            Deliver([] { return S().rewarded.loaded; }, adUnitId);
-        else
-            Deliver([] { return S().rewarded.loadFailed; }, adUnitId, kErrorNoFill);
-    });
+    LoadKind(S().rewardedSlots, &MaxState::rewarded, adUnitId);
 }
 
 bool AppLovinMax::IsRewardedAdReady(const std::string& adUnitId) {
@@ -120,25 +138,16 @@ bool AppLovinMax::IsRewardedAdReady(const std::string& adUnitId) {
 }
 
 void AppLovinMax::ShowRewardedAd(const std::string& adUnitId) {
-    AdNetworkStandIn::ShowReports reports;
-    reports.failedToDisplay = [adUnitId] {
-        Deliver([] { return S().rewarded.displayFailed; }, adUnitId, kErrorDisplayFailed);
-    };
+    AdNetworkStandIn::ShowReports reports = ReportsOfShowing(&MaxState::rewarded, adUnitId);
     reports.displayed = [adUnitId] { Deliver([] { return S().rewarded.displayed; }, adUnitId); };
     reports.rewarded = [adUnitId] {
         Deliver([] { return S().rewarded.rewardReceived; }, adUnitId, std::string("coins"), 1);
     };
-    reports.hidden = [adUnitId] { Deliver([] { return S().rewarded.hidden; }, adUnitId); };
     Network().Show(SlotOf(S().rewardedSlots, adUnitId), AdFormat::Rewarded, std::move(reports));
 }
 
 void AppLovinMax::LoadInterstitial(const std::string& adUnitId) {
-    Network().Load(SlotOf(S().interstitialSlots, adUnitId), [adUnitId](bool filled) {
-        if (filled)
-            Deliver([] { return S().interstitial.loaded; }, adUnitId);
-        else
-            Deliver([] { return S().interstitial.loadFailed; }, adUnitId, kErrorNoFill);
-    });
+    LoadKind(S().interstitialSlots, &MaxState::interstitial, adUnitId);
 }
 
 bool AppLovinMax::IsInterstitialReady(const std::string& adUnitId) {
@@ -146,12 +155,8 @@ bool AppLovinMax::IsInterstitialReady(const std::string& adUnitId) {
 }
 
 void AppLovinMax::ShowInterstitial(const std::string& adUnitId) {
-    AdNetworkStandIn::ShowReports reports;
-    reports.failedToDisplay = [adUnitId] {
-        Deliver([] { return S().interstitial.displayFailed; }, adUnitId, kErrorDisplayFailed);
-    };
-    reports.hidden = [adUnitId] { Deliver([] { return S().interstitial.hidden; }, adUnitId); };
-    Network().Show(SlotOf(S().interstitialSlots, adUnitId), AdFormat::Interstitial, std::move(reports));
+    Network().Show(SlotOf(S().interstitialSlots, adUnitId), AdFormat::Interstitial,
+                   ReportsOfShowing(&MaxState::interstitial, adUnitId));
 }
 
 void AppLovinMax::CreateBanner(const std::string& adUnitId, BannerPosition) {

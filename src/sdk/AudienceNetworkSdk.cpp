@@ -22,24 +22,25 @@ struct AdObject {
     std::shared_ptr<AdNetworkStandIn::Slot> slot = std::make_shared<AdNetworkStandIn::Slot>();
     std::atomic<bool> disposed{false};
     engine::ObjectId owner = 0;
-
-    // A report of a disposed object is not sent.
-    std::function<void()> Guarded(std::function<void()> report, const std::shared_ptr<AdObject>& self) {
-        if (!report) return nullptr;
-        return [self, report = std::move(report)] {
-            if (!self->disposed) report();
-        };
-    }
-    void Load(const std::shared_ptr<AdObject>& self, std::function<void()> loaded,
-              std::function<void(const std::string&)> failed) {
-        if (disposed) return;
-        Network().Load(slot, [self, loaded = std::move(loaded), failed = std::move(failed)](bool filled) {
-            if (self->disposed) return;
-            if (filled && loaded) loaded();
-            if (!filled && failed) failed(kNoFill);
-        });
-    }
 };
+
+// A report of a disposed object is not sent.
+std::function<void()> Guarded(const std::shared_ptr<AdObject>& ad, std::function<void()> report) {
+    if (!report) return nullptr;
+    return [ad, report = std::move(report)] {
+        if (!ad->disposed) report();
+    };
+}
+
+void Load(const std::shared_ptr<AdObject>& ad, std::function<void()> loaded,
+          std::function<void(const std::string&)> failed) {
+    if (ad->disposed) return;
+    Network().Load(ad->slot, [ad, loaded = std::move(loaded), failed = std::move(failed)](bool filled) {
+        if (ad->disposed) return;
+        if (filled && loaded) loaded();
+        if (!filled && failed) failed(kNoFill);
+    });
+}
 
 }  // namespace
 
@@ -50,18 +51,16 @@ AudienceNetworkSdk::RewardedVideoAd::RewardedVideoAd(std::string placementId)
     : placementId_(std::move(placementId)), impl_(std::make_shared<Impl>()) {}
 void AudienceNetworkSdk::RewardedVideoAd::Register(const engine::GameObject& owner) { impl_->owner = owner.id(); }
 void AudienceNetworkSdk::RewardedVideoAd::LoadAd() {
-    std::shared_ptr<AdObject> self = impl_;
-    impl_->Load(self, RewardedVideoAdDidLoad, RewardedVideoAdDidFailWithError);
+    Load(impl_, RewardedVideoAdDidLoad, RewardedVideoAdDidFailWithError);
 }
 bool AudienceNetworkSdk::RewardedVideoAd::IsValid() const {
     return !impl_->disposed && Network().IsLoaded(impl_->slot);
 }
 bool AudienceNetworkSdk::RewardedVideoAd::Show() {
     if (impl_->disposed) return false;
-    std::shared_ptr<AdObject> self = impl_;
     AdNetworkStandIn::ShowReports reports;
-    reports.rewarded = impl_->Guarded(RewardedVideoAdComplete, self);
-    reports.hidden = impl_->Guarded(RewardedVideoAdDidClose, self);
+    reports.rewarded = Guarded(impl_, RewardedVideoAdComplete);
+    reports.hidden = Guarded(impl_, RewardedVideoAdDidClose);
     return Network().Show(impl_->slot, AdFormat::Rewarded, std::move(reports));
 }
 void AudienceNetworkSdk::RewardedVideoAd::Dispose() { impl_->disposed = true; }
@@ -70,17 +69,15 @@ AudienceNetworkSdk::InterstitialAd::InterstitialAd(std::string placementId)
     : placementId_(std::move(placementId)), impl_(std::make_shared<Impl>()) {}
 void AudienceNetworkSdk::InterstitialAd::Register(const engine::GameObject& owner) { impl_->owner = owner.id(); }
 void AudienceNetworkSdk::InterstitialAd::LoadAd() {
-    std::shared_ptr<AdObject> self = impl_;
-    impl_->Load(self, InterstitialAdDidLoad, InterstitialAdDidFailWithError);
+    Load(impl_, InterstitialAdDidLoad, InterstitialAdDidFailWithError);
 }
 bool AudienceNetworkSdk::InterstitialAd::IsValid() const {
     return !impl_->disposed && Network().IsLoaded(impl_->slot);
 }
 bool AudienceNetworkSdk::InterstitialAd::Show() {
     if (impl_->disposed) return false;
-    std::shared_ptr<AdObject> self = impl_;
     AdNetworkStandIn::ShowReports reports;
-    reports.hidden = impl_->Guarded(InterstitialAdDidClose, self);
+    reports.hidden = Guarded(impl_, InterstitialAdDidClose);
     return Network().Show(impl_->slot, AdFormat::Interstitial, std::move(reports));
 }
 void AudienceNetworkSdk::InterstitialAd::Dispose() { impl_->disposed = true; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/FighterColumns.h"
 #include "store/Record.h"
 #include "store/Value.h"
 
@@ -19,11 +20,7 @@
     COLUMN(Text, evolve_price, evolve_price)                                                                     \
     /* fighter level the tier reaches, cumulative over the tiers */                                              \
     COLUMN(Int, level_capacity, level_capacity)                                                                  \
-    COLUMN(Int, power, power)                                                                                    \
-    COLUMN(Int, attack, attack)                                                                                  \
-    COLUMN(Int, defence, defence)                                                                                \
-    COLUMN(Int, health, health)                                                                                  \
-    COLUMN(Int, speed, speed)                                                                                    \
+    HY_FIGHTER_STATISTICS(COLUMN)                                                                                \
     COLUMN(Text, c1, c1)                                                                                         \
     COLUMN(Text, c2, c2)                                                                                         \
     COLUMN(Text, c3, c3)                                                                                         \

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/FighterColumns.h"
 #include "store/Record.h"
 #include "store/Value.h"
 
@@ -13,11 +14,7 @@
     COLUMN(Int, productid, productid)                                                                            \
     /* the name a new dragon of this kind gets */                                                                \
     COLUMN(Text, fighter_name, fighter_name)                                                                     \
-    COLUMN(Int, power, power)                                                                                    \
-    COLUMN(Int, attack, attack)                                                                                  \
-    COLUMN(Int, defence, defence)                                                                                \
-    COLUMN(Int, health, health)                                                                                  \
-    COLUMN(Int, speed, speed)                                                                                    \
+    HY_FIGHTER_STATISTICS(COLUMN)                                                                                \
     /* skill ids in decimal joined by ","; "0" for none */                                                       \
     COLUMN(Text, skills, skills)                                                                                 \
     /* the kind's elemental value */                                                                             \

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "store/Columns.h"
+#include "store/FighterColumns.h"
 #include "store/Value.h"
 
 // The columns of `fighter_update` in column order, each with the field it fills in DBFighterUpdate: the one list that
@@ -11,11 +12,7 @@
     COLUMN(Int, fighter_update_id, fighter_update_id)                                                            \
     COLUMN(Int, tier, tier)                                                                                      \
     COLUMN(Int, rarity, rarity)                                                                                  \
-    COLUMN(Int, power, power)                                                                                    \
-    COLUMN(Int, attack, attack)                                                                                  \
-    COLUMN(Int, defence, defence)                                                                                \
-    COLUMN(Int, health, health)                                                                                  \
-    COLUMN(Int, speed, speed)                                                                                    \
+    HY_FIGHTER_STATISTICS(COLUMN)                                                                                \
     COLUMN(Text, c1, c1)                                                                                         \
     COLUMN(Text, c2, c2)                                                                                         \
     COLUMN(Text, c3, c3)                                                                                         \

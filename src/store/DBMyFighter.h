@@ -5,6 +5,7 @@
 
 #include "store/BattleType.h"
 #include "store/Columns.h"
+#include "store/FighterColumns.h"
 #include "store/Record.h"
 #include "store/Value.h"
 
@@ -21,11 +22,7 @@ class DBFighterInfo;
     COLUMN(Int, battleid, battleid)                                                                              \
     COLUMN(Text, fighter_name, fighter_name)                                                                     \
     COLUMN(Int, fighter_level, fighter_level)                                                                    \
-    COLUMN(Int, power, power)                                                                                    \
-    COLUMN(Int, attack, attack)                                                                                  \
-    COLUMN(Int, defence, defence)                                                                                \
-    COLUMN(Int, health, health)                                                                                  \
-    COLUMN(Int, speed, speed)                                                                                    \
+    HY_FIGHTER_STATISTICS(COLUMN)                                                                                \
     /* "skillid-level" entries joined by ","; "0" for none */                                                    \
     COLUMN(Text, skills, skills)                                                                                 \
     COLUMN(Int, energy, energy)                                                                                  \

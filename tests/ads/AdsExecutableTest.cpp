@@ -11,15 +11,13 @@
 #include "AdsFixture.h"
 #include "support/RecordingHttpServer.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-using ads_test::kSdkKey;
+using testing_support::Slurp;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ads_test::kSdkKey;
 
 struct GameRun {
     int code;

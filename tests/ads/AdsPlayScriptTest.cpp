@@ -12,20 +12,12 @@
 
 #include "support/RecordingHttpServer.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testing_support::Slurp;
+using testing_support::Lines;
 
 // The egg hatched by taps, then `months` months of feeding and answering, each long enough for an advert
 // to come and go before the next feed.

@@ -20,8 +20,11 @@
 #include <gtest/gtest.h>
 
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
+
+using testing_support::Slurp;
 
 namespace fs = std::filesystem;
 
@@ -29,11 +32,6 @@ struct Outcome {
     int code = -1;
     std::string err;
 };
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs one short text-mode game on `data`. Root may write any file whatever its mode, so the game runs
 // without the capabilities that let it: a read-only file is then read-only to it as it is to a player.

@@ -10,19 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
+
+using testing_support::Slurp;
 
 struct Outcome {
     int code;
     std::string out;
     std::string err;
 };
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs the game with `input` on standard input; the display is hidden so it always runs in text mode.
 Outcome RunGame(const std::string& dir, const std::string& args, const std::string& input) {

@@ -14,22 +14,14 @@
 
 #include "support/RecordingHttpServer.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
 
+using testing_support::Slurp;
+using testing_support::Lines;
+
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 std::vector<std::string> StateLines(const std::string& text) {
     std::vector<std::string> out;

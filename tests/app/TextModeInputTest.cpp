@@ -12,18 +12,15 @@
 #include "app/TextFrontEnd.h"
 #include "engine/Time.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
+
+using testing_support::Count;
 
 using app::CommandInput;
 using app::FramePacer;
 using app::TextFrontEnd;
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 TEST(TextModeInputTest, ALineIsCutAtItsCapAndTheRestOfItNeverReachesMemory) {
     std::istringstream in(std::string(10 << 20, 'x') + "\nstate\n" + std::string(4096, 'y') + "\ntail");

@@ -8,17 +8,14 @@
 
 #include "app/GameProcess.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
 
+using testing_support::Count;
+
 namespace fs = std::filesystem;
 using app_test::RunGameProcess;
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 TEST(WriteFailureTest, AFileSizeLimitStopsTheStartWithOneLineInsteadOfKillingTheGame) {
     testing_support::TempDataDir dir;

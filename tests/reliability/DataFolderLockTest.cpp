@@ -12,19 +12,17 @@
 #include "../../tools/common/ChildProcess.h"
 #include "app/DataFolderLock.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
+
+using testing_support::Slurp;
 
 using namespace std::chrono_literals;
 using hytools::ChildProcess;
 
 // Generous: these bound a game that hangs; nothing here measures speed.
 constexpr auto kPatience = 60s;
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct DataFolderLockTest : ::testing::Test {
     testing_support::TempDataDir dir;

@@ -11,15 +11,13 @@
 
 #include "../../tools/common/ChildProcess.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-using namespace std::chrono_literals;
+using testing_support::Slurp;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using namespace std::chrono_literals;
 
 std::optional<long> Field(const std::string& line, const std::string& name) {
     const auto at = line.find("\"" + name + "\":");

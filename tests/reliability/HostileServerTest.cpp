@@ -13,8 +13,11 @@
 #include "../../tools/common/ChildProcess.h"
 #include "support/HostileHttpServer.h"
 #include "support/TempDataDir.h"
+#include "support/TextFiles.h"
 
 namespace {
+
+using testing_support::Slurp;
 
 using namespace std::chrono_literals;
 using hytools::ChildProcess;
@@ -38,11 +41,6 @@ double PeakMegabytes(pid_t pid) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Case {

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -260,6 +261,30 @@ TEST_F(BadFilesTest, PlayerFileThatIsNotADatabaseIsReportedAndLeftAsItIs) {
 
 // --- placing a file under a temporary name -------------------------------------------------------------
 
+// Runs `copy` in a child process whose files may grow to `limit` bytes only, and expects the limit to kill
+// it with SIGXFSZ halfway, as a crash or a kill would.
+void ExpectKilledByFileSizeLimit(std::size_t limit, const std::function<void()>& copy) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            copy();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy finished despite the limit";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+}
+
+
 TEST_F(DatabaseFilesTest, LeftoverTemporaryFileIsReplacedNotUsed) {
     const std::string part = folder.File(DataService::TemporaryName("scores-A.sqlite"));
     store_test::WriteBytes(part, "half a database from a start that was killed");
@@ -283,25 +308,9 @@ TEST_F(DatabaseFilesTest, ProcessKilledWhilePlacingNeverLeavesAPartialFileUnderT
             old = ReadBytes(Catalogue());
         }
 
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The file size limit kills the copy with SIGXFSZ halfway, as a crash or a kill would.
-            rlimit size{static_cast<rlim_t>(packagedBytes.size() / 2), static_cast<rlim_t>(packagedBytes.size() / 2)};
-            rlimit core{0, 0};
-            ::setrlimit(RLIMIT_CORE, &core);
-            ::setrlimit(RLIMIT_FSIZE, &size);
-            std::signal(SIGXFSZ, SIG_DFL);
-            try {
-                DataService placed("scores-A.sqlite", true);
-            } catch (...) {
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the copy finished despite the limit";
-        EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+        ASSERT_NO_FATAL_FAILURE(ExpectKilledByFileSizeLimit(packagedBytes.size() / 2, [] {
+            DataService placed("scores-A.sqlite", true);
+        }));
 
         EXPECT_TRUE(fs::exists(part));
         EXPECT_LT(fs::file_size(part), packagedBytes.size());
@@ -331,25 +340,10 @@ TEST_F(DatabaseFilesTest, AnUpgradeKilledMidCopyIsFinishedByTheNextStart) {
     MarkInstalledCatalogue();
     const std::string old = ReadBytes(Catalogue());
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        rlimit size{static_cast<rlim_t>(packagedBytes.size() / 2), static_cast<rlim_t>(packagedBytes.size() / 2)};
-        rlimit core{0, 0};
-        ::setrlimit(RLIMIT_CORE, &core);
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_NO_FATAL_FAILURE(ExpectKilledByFileSizeLimit(packagedBytes.size() / 2, [] {
         engine::Application::SetVersionOverride("1.6");
-        try {
-            engine::GameObject::Create("AppDelegate")->AddComponent<AppDelegate>();
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy finished despite the limit";
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+        engine::GameObject::Create("AppDelegate")->AddComponent<AppDelegate>();
+    }));
     EXPECT_TRUE(ReadBytes(Catalogue()) == old) << "the installed catalogue was changed";
     EXPECT_TRUE(fs::exists(part));
 

@@ -3,28 +3,20 @@
 #include <cmath>
 #include <memory>
 
+#include "content/NamedMaterial.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 
 namespace content::demo {
-namespace {
-std::shared_ptr<engine::Material> SharedMaterial(const std::string& asset) {
-    if (auto registered = engine::Resources::Load<engine::Material>(asset)) return registered;
-    auto material = std::make_shared<engine::Material>(asset);
-    material->setMainTexture(asset);
-    engine::Resources::Register<engine::Material>(asset, material);
-    return material;
-}
-}  // namespace
 
 engine::GameObject* AddPiece(const std::string& asset, engine::GameObject* parent, const glm::vec3& localPosition,
                              float scale) {
     auto* piece = engine::GameObject::Create(asset, parent);
     piece->transform().localPosition = localPosition;
     piece->transform().localScale = glm::vec3(scale);
-    piece->AddComponent<engine::Renderer>()->setSharedMaterial(SharedMaterial(asset));
+    piece->AddComponent<engine::Renderer>()->setSharedMaterial(NamedMaterial(asset));
     return piece;
 }
 
@@ -33,7 +25,7 @@ engine::GameObject* AddTintedPiece(const std::string& asset, engine::GameObject*
     auto* piece = engine::GameObject::Create(asset, parent);
     piece->transform().localPosition = localPosition;
     piece->transform().localScale = glm::vec3(scale);
-    auto own = std::make_shared<engine::Material>(*SharedMaterial(asset));
+    auto own = std::make_shared<engine::Material>(*NamedMaterial(asset));
     own->setColor(colour);
     piece->AddComponent<engine::Renderer>()->setMaterial(std::move(own));
     return piece;
