@@ -89,7 +89,7 @@ TEST_P(AdapterHandOffTest, TheCloseIsHandedOnOneFrameAfterItsReportReachesTheMai
     EXPECT_EQ(closes, 1);
     Tick(5);
     EXPECT_EQ(closes, 1);
-    if (c.rewarded) EXPECT_EQ(rewarded, c.expectReward);
+    if (c.rewarded) { EXPECT_EQ(rewarded, c.expectReward); }
     EXPECT_EQ(engine::Prefs::GetInt("AdCounter", 0), 0) << "adapters do not count";
 }
 

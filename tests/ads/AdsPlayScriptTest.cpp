@@ -84,7 +84,7 @@ TEST_P(AdsPlayScriptTest, TheInterstitialComesWithTheFifthAnswerAndIsCountedRepo
     EXPECT_EQ(answers, 7) << out;
     EXPECT_EQ(shown, c.adverts);
     EXPECT_EQ(closed, c.adverts);
-    if (c.adverts) EXPECT_EQ(answersAtFirstAdvert, 5);
+    if (c.adverts) { EXPECT_EQ(answersAtFirstAdvert, 5); }
 
     // The trace keeps the analytics and social events in the order the game logged them.
     std::vector<std::string> events;
@@ -119,8 +119,8 @@ TEST_P(AdsPlayScriptTest, TheInterstitialComesWithTheFifthAnswerAndIsCountedRepo
         EXPECT_EQ(count("ad_cross"), 1);
         EXPECT_EQ(count("adshow_complete"), 1);
         for (const auto& q : ads) {
-            if (Get(q, "ad_show") == "1" || Get(q, "ad_cross") == "1") EXPECT_EQ(Get(q, "adid"), "0");
-            if (Get(q, "request_sent") == "1") EXPECT_EQ(Get(q, "c1"), "801");
+            if (Get(q, "ad_show") == "1" || Get(q, "ad_cross") == "1") { EXPECT_EQ(Get(q, "adid"), "0"); }
+            if (Get(q, "request_sent") == "1") { EXPECT_EQ(Get(q, "c1"), "801"); }
         }
         EXPECT_EQ(std::count_if(ads.begin(), ads.end(),
                                 [&](const auto& q) { return Get(q, "request_sent") == "1" && Get(q, "adid") == "1"; }),
