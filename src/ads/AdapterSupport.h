@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Sequence.h"
 #include "sdk/StandInWorker.h"
 
 namespace ad_adapter {
@@ -47,12 +46,6 @@ void OnMain(std::function<void(Adapter&)> handler) {
     sdk::StandInWorker::PostToMain([handler = std::move(handler)] {
         if (Adapter* self = Adapter::Instance) handler(*self);
     });
-}
-
-// A close callback runs one frame after the report that closed the advert, as a sequence of the adapter.
-inline engine::Sequence AfterOneFrame(std::function<void()> then) {
-    co_await engine::NextFrame();
-    if (then) then();
 }
 
 inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }

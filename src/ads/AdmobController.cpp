@@ -160,12 +160,18 @@ void AdmobController::ShowIterstitialAd(InterstitialCloseCallback closeCallback)
     if (IsInterstitialAdAvailable()) interstitialAd->Show();
 }
 
-void AdmobController::RunPostUpdate(InterstitialCloseCallback callback) {
-    StartSequence(ad_adapter::AfterOneFrame(std::move(callback)));
-}
+void AdmobController::RunPostUpdate(InterstitialCloseCallback callback) { StartSequence(PostUpdate(std::move(callback))); }
 
 void AdmobController::RunPostUpdate(RewardedCloseCallback callback, bool param) {
-    StartSequence(ad_adapter::AfterOneFrame([callback = std::move(callback), param] {
-        if (callback) callback(param);
-    }));
+    StartSequence(PostUpdate(std::move(callback), param));
+}
+
+engine::Sequence AdmobController::PostUpdate(InterstitialCloseCallback callback) {
+    co_await engine::NextFrame();
+    if (callback) callback();
+}
+
+engine::Sequence AdmobController::PostUpdate(RewardedCloseCallback callback, bool param) {
+    co_await engine::NextFrame();
+    if (callback) callback(param);
 }

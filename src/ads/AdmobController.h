@@ -46,6 +46,8 @@ public:
     sdk::AdMobSdk::AdRequest BuildAdRequest() const { return {}; }
 
 private:
+    engine::Sequence PostUpdate(InterstitialCloseCallback callback);
+    engine::Sequence PostUpdate(RewardedCloseCallback callback, bool param);
     void HandleRewardedClose(bool failedToShow);
 
     bool rwShowFailed = false;

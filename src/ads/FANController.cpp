@@ -135,12 +135,18 @@ void FANController::ShowIterstitialAd(InterstitialCloseCallback closeCallback) {
     if (IsInterstitialAdAvailable()) interstitialAd->Show();
 }
 
-void FANController::RunPostUpdate(InterstitialCloseCallback callback) {
-    StartSequence(ad_adapter::AfterOneFrame(std::move(callback)));
-}
+void FANController::RunPostUpdate(InterstitialCloseCallback callback) { StartSequence(PostUpdate(std::move(callback))); }
 
 void FANController::RunPostUpdate(RewardedCloseCallback callback, bool param) {
-    StartSequence(ad_adapter::AfterOneFrame([callback = std::move(callback), param] {
-        if (callback) callback(param);
-    }));
+    StartSequence(PostUpdate(std::move(callback), param));
+}
+
+engine::Sequence FANController::PostUpdate(InterstitialCloseCallback callback) {
+    co_await engine::NextFrame();
+    if (callback) callback();
+}
+
+engine::Sequence FANController::PostUpdate(RewardedCloseCallback callback, bool param) {
+    co_await engine::NextFrame();
+    if (callback) callback(param);
 }

@@ -44,6 +44,9 @@ public:
     void RunPostUpdate(RewardedCloseCallback callback, bool param);
 
 private:
+    engine::Sequence PostUpdate(InterstitialCloseCallback callback);
+    engine::Sequence PostUpdate(RewardedCloseCallback callback, bool param);
+
     std::uint64_t rwLoad = 0;
     std::uint64_t intLoad = 0;
 };
