@@ -51,8 +51,6 @@ namespace app {
 namespace {
 
 constexpr double kCaptionSeconds = 4.0;
-// Longer than any wait a script asks for, short enough that a typo cannot hang a test for days.
-constexpr double kMaxWaitSeconds = 24 * 3600;
 
 std::string Trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r");

@@ -79,7 +79,7 @@ TEST_P(InterstitialCloseTest, ShowPausesTheGameAndTheCloseIsToldOnceCountedAndFo
         TickSeconds(1.0);
         EXPECT_EQ(engine::Time::time, gameTimeAtShow) << "game time stands still under the advert";
         EXPECT_NEAR(sdk::AdScreen::Current()->secondsLeft, advert->seconds - 1.0, 2 * kFrame);
-        if (c.pressClose) EXPECT_TRUE(sdk::AdScreen::PressClose());
+        if (c.pressClose) { EXPECT_TRUE(sdk::AdScreen::PressClose()); }
     } else {
         EXPECT_FALSE(sdk::AdScreen::Current());
     }

@@ -208,9 +208,10 @@ TEST_F(DemoEffectsTest, SwitcherShowsOneEffectAtATimeWrapsRoundAndCalmsAStormItL
         Tick();
         EXPECT_EQ(shown(), std::vector<std::string>{expected[press]}) << "press " << press;
         EXPECT_EQ(switcher->currentName(), expected[press]);
-        if (!lightning->flashing())  // back under the storm, a new flash may light its sky at once
+        if (!lightning->flashing()) {  // back under the storm, a new flash may light its sky at once
             EXPECT_FLOAT_EQ(engine::RenderSettings::skybox()->GetFloat("_Blend"), switcher->skyBlends[switcher->current()])
                 << "each effect under its own sky";
+        }
         if (press == 0) {
             EXPECT_FALSE(lightning->flashing()) << "the storm left behind is calmed";
             EXPECT_EQ(engine::RenderSettings::ambientLight(), lightning->calmAmbient);
@@ -322,7 +323,7 @@ TEST_F(DemoEffectsTest, LoadingIconTicksRoundClockwiseInWholeDots) {
     // Clockwise seen from the front: the ring's top dot moves to the right first.
     for (int frame = 0; frame < 5; ++frame) Tick();  // 1/12 s in: one step
     const glm::vec3 top = spinner->transform().rotation() * glm::vec3(0, 1, 0);
-    if (spinner->angle() > 0.0f && spinner->angle() < 180.0f) EXPECT_GT(top.x, 0.0f);
+    if (spinner->angle() > 0.0f && spinner->angle() < 180.0f) { EXPECT_GT(top.x, 0.0f); }
 }
 
 }  // namespace

@@ -528,17 +528,17 @@ AssetKey ParseWhole(const std::string& name) {
     }
     if (Has(l, "egg") && !Has(l, "tutorial")) key.kind = AssetKey::Kind::Egg;
     else if (Has(l, "nest")) key.kind = AssetKey::Kind::Nest;
-    else if (Has(l, "apple")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 0};
-    else if (Has(l, "pear")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 1};
-    else if (Has(l, "plum")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 2};
-    else if (Has(l, "fruit") || Has(l, "food")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, static_cast<int>(Hash(l) % 3)};
+    else if (Has(l, "apple")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 0, {}, {}};
+    else if (Has(l, "pear")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 1, {}, {}};
+    else if (Has(l, "plum")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, 2, {}, {}};
+    else if (Has(l, "fruit") || Has(l, "food")) key = {AssetKey::Kind::Fruit, key.kindId, 0, key.environment, static_cast<int>(Hash(l) % 3), {}, {}};
     else if (Has(l, "hand")) key.kind = AssetKey::Kind::Hand;
     else if (Has(l, "speaker")) key.kind = AssetKey::Kind::Speaker;
-    else if (Has(l, "cloud")) key = {AssetKey::Kind::Cloud, 0, 0, 1, static_cast<int>(Hash(l) % 7)};
+    else if (Has(l, "cloud")) key = {AssetKey::Kind::Cloud, 0, 0, 1, static_cast<int>(Hash(l) % 7), {}, {}};
     else if (Has(l, "rain") || Has(l, "drop")) key.kind = AssetKey::Kind::RainDrop;
-    else if (Has(l, "hail") || Has(l, "snowflake")) key = {AssetKey::Kind::RainDrop, 0, 0, 1, 1};
-    else if (Has(l, "sand")) key = {AssetKey::Kind::RainDrop, 0, 0, 1, 2};
-    else if (Has(l, "northern_lights") || Has(l, "aurora")) key = {AssetKey::Kind::Aurora, 0, 0, 1, static_cast<int>(Hash(l) % 5)};
+    else if (Has(l, "hail") || Has(l, "snowflake")) key = {AssetKey::Kind::RainDrop, 0, 0, 1, 1, {}, {}};
+    else if (Has(l, "sand")) key = {AssetKey::Kind::RainDrop, 0, 0, 1, 2, {}, {}};
+    else if (Has(l, "northern_lights") || Has(l, "aurora")) key = {AssetKey::Kind::Aurora, 0, 0, 1, static_cast<int>(Hash(l) % 5), {}, {}};
     else if (Has(l, "lightning") || Has(l, "bolt")) key.kind = AssetKey::Kind::Bolt;
     else if (Has(l, "tornado")) key.kind = AssetKey::Kind::Tornado;
     else if (Has(l, "loading") || Has(l, "spinner")) key.kind = AssetKey::Kind::Spinner;

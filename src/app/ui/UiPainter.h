@@ -36,7 +36,6 @@ private:
     PictureCache& pictures_;
     std::unique_ptr<render::GlProgram> program_;
     GLuint vao_ = 0;
-    int width_ = 0, height_ = 0;
     std::unordered_map<std::string, TextTexture> texts_;
 };
 
