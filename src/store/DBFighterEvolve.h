@@ -21,15 +21,7 @@
     /* fighter level the tier reaches, cumulative over the tiers */                                              \
     COLUMN(Int, level_capacity, level_capacity)                                                                  \
     HY_FIGHTER_STATISTICS(COLUMN)                                                                                \
-    COLUMN(Text, c1, c1)                                                                                         \
-    COLUMN(Text, c2, c2)                                                                                         \
-    COLUMN(Text, c3, c3)                                                                                         \
-    COLUMN(Text, c4, c4)                                                                                         \
-    COLUMN(Text, c5, c5)                                                                                         \
-    COLUMN(Text, c6, c6)                                                                                         \
-    COLUMN(Text, c7, c7)                                                                                         \
-    COLUMN(Text, c8, c8)                                                                                         \
-    COLUMN(Text, c9, c9)
+    HY_FIGHTER_SPARE_TEXTS(COLUMN)
 
 // One tier of one rarity: how far a fighter's level reaches in it, what evolving into it costs, and the
 // statistics bonus for moving past it. Catalogue record; no default values (numbers 0, texts absent).

@@ -27,15 +27,7 @@
     COLUMN(Int, control_immune, control_immune)                                                                  \
     COLUMN(Int, reduce_damage, reduce_damage)                                                                    \
     COLUMN(Int, holy_damage, holy_damage)                                                                        \
-    COLUMN(Text, c1, c1)                                                                                         \
-    COLUMN(Text, c2, c2)                                                                                         \
-    COLUMN(Text, c3, c3)                                                                                         \
-    COLUMN(Text, c4, c4)                                                                                         \
-    COLUMN(Text, c5, c5)                                                                                         \
-    COLUMN(Text, c6, c6)                                                                                         \
-    COLUMN(Text, c7, c7)                                                                                         \
-    COLUMN(Text, c8, c8)                                                                                         \
-    COLUMN(Text, c9, c9)
+    HY_FIGHTER_SPARE_TEXTS(COLUMN)
 
 // The fighting side of one dragon kind, keyed like product_info. Catalogue record: the records live in one
 // process-wide cache that fills on first use; callers get the cached objects themselves.

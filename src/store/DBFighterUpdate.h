@@ -13,15 +13,7 @@
     COLUMN(Int, tier, tier)                                                                                      \
     COLUMN(Int, rarity, rarity)                                                                                  \
     HY_FIGHTER_STATISTICS(COLUMN)                                                                                \
-    COLUMN(Text, c1, c1)                                                                                         \
-    COLUMN(Text, c2, c2)                                                                                         \
-    COLUMN(Text, c3, c3)                                                                                         \
-    COLUMN(Text, c4, c4)                                                                                         \
-    COLUMN(Text, c5, c5)                                                                                         \
-    COLUMN(Text, c6, c6)                                                                                         \
-    COLUMN(Text, c7, c7)                                                                                         \
-    COLUMN(Text, c8, c8)                                                                                         \
-    COLUMN(Text, c9, c9)
+    HY_FIGHTER_SPARE_TEXTS(COLUMN)
 
 // The statistics a fighter gains per level inside one tier of one rarity. Catalogue record; no default
 // values (numbers 0, texts absent).

@@ -34,15 +34,7 @@ class DBFighterInfo;
     COLUMN(Int, winloose_count, winloose_count)                                                                  \
     COLUMN(Text, equipment, equipment)                                                                           \
     COLUMN(Int, locked, locked)                                                                                  \
-    COLUMN(Text, c1, c1)                                                                                         \
-    COLUMN(Text, c2, c2)                                                                                         \
-    COLUMN(Text, c3, c3)                                                                                         \
-    COLUMN(Text, c4, c4)                                                                                         \
-    COLUMN(Text, c5, c5)                                                                                         \
-    COLUMN(Text, c6, c6)                                                                                         \
-    COLUMN(Text, c7, c7)                                                                                         \
-    COLUMN(Text, c8, c8)                                                                                         \
-    COLUMN(Text, c9, c9)
+    HY_FIGHTER_SPARE_TEXTS(COLUMN)
 
 // The fighter side of one owned dragon, or of an opponent the game made: one row of my_fighter in the
 // player file. Read by key and written only by explicit insert, update and delete.

@@ -8,3 +8,15 @@
     COLUMN(Int, defence, defence)                                                                                \
     COLUMN(Int, health, health)                                                                                  \
     COLUMN(Int, speed, speed)
+
+// The nine spare text columns that close each fighter table, unused by the game.
+#define HY_FIGHTER_SPARE_TEXTS(COLUMN)                                                                           \
+    COLUMN(Text, c1, c1)              \
+    COLUMN(Text, c2, c2)              \
+    COLUMN(Text, c3, c3)              \
+    COLUMN(Text, c4, c4)              \
+    COLUMN(Text, c5, c5)              \
+    COLUMN(Text, c6, c6)              \
+    COLUMN(Text, c7, c7)              \
+    COLUMN(Text, c8, c8)              \
+    COLUMN(Text, c9, c9)
